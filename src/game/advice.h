@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/game_readout.h"
+
+namespace quintaro {
+
+// The three even-money pairs, in the order the cycle writes them.
+enum class TPair { Colour, Parity, Range };
+
+// The two probability figures of a pair, in the order of its lines; they
+// always add up to 100.
+struct TPairFigures {
+    int First;
+    int Second;
+};
+
+// Colour: black shows the share of red, red the rest. Parity and range show
+// the rest first: even (1-18) is the share of odd (19-36).
+TPairFigures FiguresFor(TPair pair, int share);
+
+// Appends the pair's two probability lines, e.g. "Чёрное = 58%", "Красное = 42%".
+void AppendProbabilityLines(TPair pair, TPairFigures figures, TGameReadout& readout);
+
+// Advises a side whose figure is strictly above the threshold: an advisor
+// line and the indicator's colour, caption or placement.
+void AdvisePair(TPair pair, TPairFigures figures, int threshold, TGameReadout& readout);
+
+// Shows the advisor box from the eighth result on and greets the twelfth.
+// movesBefore counts the results entered before this one.
+void ShowOrGreet(int movesBefore, TGameReadout& readout);
+
+// The indicator with no advice: silver, no caption, free, empty bar.
+void ResetIndicator(TGameReadout& readout);
+
+} // namespace quintaro
