@@ -1,1 +1,57 @@
-int main(){}
+#include "game/spin_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+using quintaro::TSpinGame;
+
+// A fixed, varied run of results with a zero now and then.
+constexpr std::array<int, 37> kResults{17, 3, 0,  22, 36, 1,  14, 9,  28, 31, 5,  12, 19,
+                                       2,  0, 33, 8,  25, 11, 30, 7,  16, 24, 35, 4,  21,
+                                       13, 6, 27, 10, 34, 18, 29, 20, 32, 15, 26};
+
+// One result with its whole compute cycle, in the middle of a game.
+void RecordOneSpin(benchmark::State& state) {
+    TSpinGame game;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        game.RecordSpin(kResults[next], 60);
+        next = (next + 1) % kResults.size();
+        if (game.MoveCount() == 80) {
+            game.Reset();
+        }
+        benchmark::DoNotOptimize(game.Readout());
+    }
+}
+BENCHMARK(RecordOneSpin);
+
+// A whole game: 91 results, the last one ending it, from a new game.
+void PlayFullGame(benchmark::State& state) {
+    for (auto _ : state) {
+        TSpinGame game;
+        for (int move = 0; move < 91; ++move) {
+            game.RecordSpin(kResults[static_cast<std::size_t>(move) % kResults.size()], 60);
+        }
+        benchmark::DoNotOptimize(game.Readout().CloseRequested);
+    }
+    state.SetItemsProcessed(state.iterations() * 91);
+}
+BENCHMARK(PlayFullGame);
+
+// Copying the whole game, as a snapshot for taking a result back.
+void CopyGame(benchmark::State& state) {
+    TSpinGame game;
+    for (int move = 0; move < 40; ++move) {
+        game.RecordSpin(kResults[static_cast<std::size_t>(move) % kResults.size()], 60);
+    }
+    for (auto _ : state) {
+        TSpinGame copy = game;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(CopyGame);
+
+} // namespace

@@ -1,1 +1,94 @@
+#include "game/wheel_table.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace quintaro {
+namespace {
+
+const std::set<int> kRedNumbers{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+
+TEST(WheelTable, RowsAreIndexedByTheirNumber) {
+    for (int number = 0; number <= 36; ++number) {
+        EXPECT_EQ(WheelEntry(number).Number, number);
+        EXPECT_EQ(&WheelEntry(number), &WheelTable()[static_cast<std::size_t>(number)]);
+    }
+}
+
+TEST(WheelTable, ColoursFollowTheRedNumberList) {
+    for (int number = 1; number <= 36; ++number) {
+        const TWheelEntry& entry = WheelEntry(number);
+        const bool red = kRedNumbers.contains(number);
+        SCOPED_TRACE(number);
+        EXPECT_EQ(entry.TileColour, red ? TTileColour::Red : TTileColour::Black);
+        EXPECT_EQ(entry.ColourBit, red ? '1' : '0');
+        EXPECT_EQ(entry.ColourTally(), red ? TTally::Red : TTally::Black);
+    }
+}
+
+TEST(WheelTable, ParityAndRangeFollowTheNumber) {
+    for (int number = 1; number <= 36; ++number) {
+        const TWheelEntry& entry = WheelEntry(number);
+        SCOPED_TRACE(number);
+        EXPECT_EQ(entry.ParityBit, number % 2 == 0 ? '1' : '0');
+        EXPECT_EQ(entry.ParityTally(), number % 2 == 0 ? TTally::Even : TTally::Odd);
+        EXPECT_EQ(entry.RangeBit, number <= 18 ? '1' : '0');
+        EXPECT_EQ(entry.RangeTally(), number <= 18 ? TTally::Low : TTally::High);
+    }
+}
+
+TEST(WheelTable, ColourDoesNotFollowParityAlone) {
+    // Odd numbers are red in 1-10 and 19-28, black in 11-18 and 29-36.
+    EXPECT_EQ(WheelEntry(9).TileColour, TTileColour::Red);
+    EXPECT_EQ(WheelEntry(11).TileColour, TTileColour::Black);
+    EXPECT_EQ(WheelEntry(12).TileColour, TTileColour::Red);
+    EXPECT_EQ(WheelEntry(28).TileColour, TTileColour::Black);
+    EXPECT_EQ(WheelEntry(29).TileColour, TTileColour::Black);
+    EXPECT_EQ(WheelEntry(30).TileColour, TTileColour::Red);
+}
+
+TEST(WheelTable, ZeroIsGreenWithoutBits) {
+    const TWheelEntry& zero = WheelEntry(0);
+    EXPECT_TRUE(zero.IsZero());
+    EXPECT_EQ(zero.TileColour, TTileColour::Green);
+    EXPECT_EQ(zero.ColourBit, '\0');
+    EXPECT_EQ(zero.TileName, "Panel2");
+    EXPECT_EQ(zero.HandlerName, "clz");
+}
+
+TEST(WheelTable, EveryTileAndHandlerNameIsUsedOnce) {
+    std::set<std::string_view> tiles;
+    std::set<std::string_view> handlers;
+    for (const TWheelEntry& entry : WheelTable()) {
+        tiles.insert(entry.TileName);
+        handlers.insert(entry.HandlerName);
+        if (!entry.IsZero()) {
+            EXPECT_EQ(entry.HandlerName, "cl" + std::to_string(entry.Number));
+        }
+    }
+    EXPECT_EQ(tiles.size(), 37u);
+    EXPECT_EQ(handlers.size(), 37u);
+    for (int panel = 2; panel <= 38; ++panel) {
+        EXPECT_TRUE(tiles.contains("Panel" + std::to_string(panel))) << panel;
+    }
+}
+
+TEST(WheelTable, TheDesignerOrderOfTheMiddleColumns) {
+    EXPECT_EQ(WheelEntry(10).TileName, "Panel16");
+    EXPECT_EQ(WheelEntry(13).TileName, "Panel17");
+    EXPECT_EQ(WheelEntry(16).TileName, "Panel20");
+    EXPECT_EQ(WheelEntry(17).TileName, "Panel19");
+}
+
+TEST(WheelTable, NumbersOutsideTheWheelAreRefused) {
+    for (const int number : {-1, 37, 100, -2147483647 - 1, 2147483647}) {
+        EXPECT_FALSE(IsWheelNumber(number));
+        EXPECT_THROW(WheelEntry(number), std::out_of_range) << number;
+    }
+}
+
+} // namespace
+} // namespace quintaro
