@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/spin_game.h"
+
+#include <cstddef>
+#include <deque>
+
+namespace quintaro {
+
+// Undo and redo for a game. Every operation keeps a snapshot of the game as
+// it was before (a game is a plain value), so taking a step back restores the
+// whole state and readout exactly, without running anything backwards.
+class TGameHistory {
+public:
+    static constexpr std::size_t kDefaultLimit = 2000;
+
+    explicit TGameHistory(std::size_t limit = kDefaultLimit);
+
+    // The game's own operations, remembered. A new operation drops the steps
+    // that could have been redone. A refused number remembers nothing.
+    void RecordSpin(TSpinGame& game, int number, int threshold);
+    void Reset(TSpinGame& game);
+
+    // Each returns false, leaving the game alone, when there is nothing to do.
+    bool Undo(TSpinGame& game);
+    bool Redo(TSpinGame& game);
+
+    bool CanUndo() const { return !UndoSteps.empty(); }
+    bool CanRedo() const { return !RedoSteps.empty(); }
+    std::size_t UndoCount() const { return UndoSteps.size(); }
+    std::size_t RedoCount() const { return RedoSteps.size(); }
+
+private:
+    void Remember(TSpinGame before);
+    static void Push(std::deque<TSpinGame>& steps, TSpinGame game, std::size_t limit);
+
+    std::size_t Limit;
+    std::deque<TSpinGame> UndoSteps;
+    std::deque<TSpinGame> RedoSteps;
+};
+
+} // namespace quintaro
