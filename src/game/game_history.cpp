@@ -20,22 +20,22 @@ void TGameHistory::Reset(TSpinGame& game) {
 }
 
 bool TGameHistory::Undo(TSpinGame& game) {
-    if (UndoSteps.empty()) {
-        return false;
-    }
-    Push(RedoSteps, std::move(game), Limit);
-    game = std::move(UndoSteps.back());
-    UndoSteps.pop_back();
-    return true;
+    return Step(UndoSteps, RedoSteps, game);
 }
 
 bool TGameHistory::Redo(TSpinGame& game) {
-    if (RedoSteps.empty()) {
+    return Step(RedoSteps, UndoSteps, game);
+}
+
+// Moves the game one step: the current state goes onto the opposite stack and
+// the newest state of the source stack becomes the game.
+bool TGameHistory::Step(std::deque<TSpinGame>& from, std::deque<TSpinGame>& to, TSpinGame& game) {
+    if (from.empty()) {
         return false;
     }
-    Push(UndoSteps, std::move(game), Limit);
-    game = std::move(RedoSteps.back());
-    RedoSteps.pop_back();
+    Push(to, std::move(game), Limit);
+    game = std::move(from.back());
+    from.pop_back();
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void Remember(TSpinGame before);
+    bool Step(std::deque<TSpinGame>& from, std::deque<TSpinGame>& to, TSpinGame& game);
     static void Push(std::deque<TSpinGame>& steps, TSpinGame game, std::size_t limit);
 
     std::size_t Limit;
