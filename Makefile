@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
-.PHONY: run test build configure
+.PHONY: run test build configure sanitize
 
 run:
 	scripts/install-deps run
@@ -17,6 +17,14 @@ test:
 	scripts/install-deps test
 	$(MAKE) build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	scripts/install-deps test
+	$(MAKE) build BUILD_DIR=build-sanitize \
+		CMAKE_ARGS="$(CMAKE_ARGS) -DQUINTARO_SANITIZE=ON -DQUINTARO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 configure:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
