@@ -1,0 +1,54 @@
+#include "ui/jpeg_picture.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+QImage::Format FormatFor(int channels) {
+    return channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+}
+
+bool IsWellFormed(const quintaro::TDecodedPicture& picture) {
+    if (picture.Width <= 0 || picture.Height <= 0) {
+        return false;
+    }
+    if (picture.Channels != 1 && picture.Channels != 3) {
+        return false;
+    }
+    const std::size_t expected =
+        std::size_t(picture.Width) * std::size_t(picture.Height) * std::size_t(picture.Channels);
+    return picture.Pixels.size() == expected;
+}
+
+} // namespace
+
+QImage ToQImage(const quintaro::TDecodedPicture& picture) {
+    if (!IsWellFormed(picture)) {
+        return {};
+    }
+    QImage image(picture.Width, picture.Height, FormatFor(picture.Channels));
+    if (image.isNull()) {
+        return {}; // no memory for it
+    }
+    // QImage pads every row to four bytes; the decoded rows are packed.
+    const std::size_t rowBytes = std::size_t(picture.Width) * std::size_t(picture.Channels);
+    for (int y = 0; y < picture.Height; ++y) {
+        std::memcpy(image.scanLine(y), picture.Pixels.data() + y * rowBytes, rowBytes);
+    }
+    return image;
+}
+
+QImage LoadJpegResource(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const quintaro::TJpegResult result = quintaro::DecodeJpegMemory(
+        reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+    return result.Ok() ? ToQImage(result.Picture) : QImage();
+}

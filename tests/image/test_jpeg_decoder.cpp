@@ -1,0 +1,320 @@
+#include "image/jpeg_decoder.h"
+
+#include "allocation_probe.h"
+#include "jpeg_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quintaro {
+namespace {
+
+using test::DataPath;
+using test::ReadBytes;
+using test::ResourcePath;
+using test::TBytes;
+
+TJpegResult DecodeBytes(const TBytes& bytes) {
+    return DecodeJpegMemory(bytes.data(), bytes.size());
+}
+
+// --- Good pictures -------------------------------------------------------------------------------
+
+// Every fixture is 45 x 31 pixels in four flat quadrants (see make-fixtures); these points lie in
+// the middle of each, and the last one is the picture's last pixel.
+constexpr int kFixtureWidth = 45;
+constexpr int kFixtureHeight = 31;
+struct TPoint {
+    int X;
+    int Y;
+};
+constexpr std::array<TPoint, 5> kSamplePoints = {{{16, 8}, {38, 8}, {16, 23}, {38, 23}, {44, 30}}};
+
+using TColour = std::array<int, 3>;
+constexpr std::array<TColour, 5> kColourQuadrants = {
+    {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 255, 255}}};
+constexpr std::array<TColour, 5> kGreyQuadrants = {
+    {{0, 0, 0}, {80, 0, 0}, {170, 0, 0}, {255, 0, 0}, {255, 0, 0}}};
+
+struct TGoodCase {
+    const char* File;
+    int Channels;
+    std::array<TColour, 5> Expected;
+    std::vector<unsigned char> Markers; // header markers that prove the file is of its kind
+};
+
+const TGoodCase kGoodCases[] = {
+    {"grey_baseline.jpg", 1, kGreyQuadrants, {0xC0}},
+    {"grey_progressive.jpg", 1, kGreyQuadrants, {0xC2}},
+    {"rgb_baseline.jpg", 3, kColourQuadrants, {0xC0}},
+    {"rgb_progressive.jpg", 3, kColourQuadrants, {0xC2}},
+    {"rgb_restart.jpg", 3, kColourQuadrants, {0xC0, 0xDD}},
+    {"rgb_444_progressive_restart.jpg", 3, kColourQuadrants, {0xC2, 0xDD}},
+    {"cmyk.jpg", 3, kColourQuadrants, {0xC0, 0xEE}},
+};
+
+std::string CaseName(const std::string& file) {
+    std::string name = file.substr(0, file.find('.'));
+    for (char& c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+void PrintTo(const TGoodCase& c, std::ostream* out) {
+    *out << c.File;
+}
+
+class GoodPicture : public ::testing::TestWithParam<TGoodCase> {};
+
+TEST_P(GoodPicture, FixtureIsOfItsKind) {
+    const TBytes bytes = ReadBytes(DataPath(GetParam().File));
+    for (const unsigned char marker : GetParam().Markers) {
+        EXPECT_TRUE(test::FindHeaderSegment(bytes, marker).has_value())
+            << "no marker 0x" << std::hex << int(marker);
+    }
+}
+
+TEST_P(GoodPicture, DecodesWithItsSizeChannelsAndColours) {
+    const TJpegResult result = DecodeJpegFile(DataPath(GetParam().File));
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_TRUE(result.Reason.empty());
+    const TDecodedPicture& picture = result.Picture;
+    EXPECT_EQ(picture.Width, kFixtureWidth);
+    EXPECT_EQ(picture.Height, kFixtureHeight);
+    ASSERT_EQ(picture.Channels, GetParam().Channels);
+    ASSERT_EQ(picture.Pixels.size(),
+              std::size_t(kFixtureWidth * kFixtureHeight * picture.Channels));
+    for (std::size_t i = 0; i < kSamplePoints.size(); ++i) {
+        const TPoint point = kSamplePoints[i];
+        const std::size_t at = std::size_t(point.Y * kFixtureWidth + point.X) * picture.Channels;
+        for (int c = 0; c < picture.Channels; ++c) {
+            EXPECT_NEAR(picture.Pixels[at + c], GetParam().Expected[i][c], 8)
+                << "at " << point.X << "," << point.Y << " channel " << c;
+        }
+    }
+}
+
+TEST_P(GoodPicture, MemoryAndFileGiveTheSamePixels) {
+    const std::string path = DataPath(GetParam().File);
+    const TJpegResult fromFile = DecodeJpegFile(path);
+    const TJpegResult fromMemory = DecodeBytes(ReadBytes(path));
+    ASSERT_TRUE(fromMemory.Ok()) << fromMemory.Reason;
+    EXPECT_EQ(fromMemory.Picture.Pixels, fromFile.Picture.Pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoodPicture, ::testing::ValuesIn(kGoodCases),
+                         [](const auto& info) { return CaseName(info.param.File); });
+
+// --- The program's own pictures ------------------------------------------------------------------
+
+struct TResourceCase {
+    const char* File;
+    int Width;
+    int Height;
+};
+
+void PrintTo(const TResourceCase& c, std::ostream* out) {
+    *out << c.File;
+}
+
+class ProgramPicture : public ::testing::TestWithParam<TResourceCase> {};
+
+TEST_P(ProgramPicture, IsAColourPictureOfItsSize) {
+    const TJpegResult result = DecodeJpegFile(ResourcePath(GetParam().File));
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_EQ(result.Picture.Width, GetParam().Width);
+    EXPECT_EQ(result.Picture.Height, GetParam().Height);
+    EXPECT_EQ(result.Picture.Channels, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, ProgramPicture,
+                         ::testing::Values(TResourceCase{"background.jpg", 1000, 626},
+                                           TResourceCase{"banner.jpg", 160, 600},
+                                           TResourceCase{"advisor.jpg", 95, 79},
+                                           TResourceCase{"bnr.jpg", 160, 600}),
+                         [](const auto& info) { return CaseName(info.param.File); });
+
+TEST(ProgramPictures, AdvisorPlaceholderIsPlainWhite) {
+    const TJpegResult result = DecodeJpegFile(ResourcePath("advisor.jpg"));
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    for (const unsigned char sample : result.Picture.Pixels) {
+        ASSERT_GE(sample, 250);
+    }
+}
+
+TEST(ProgramPictures, BannerFileDiffersFromTheBuiltInBanner) {
+    const TJpegResult builtIn = DecodeJpegFile(ResourcePath("banner.jpg"));
+    const TJpegResult file = DecodeJpegFile(ResourcePath("bnr.jpg"));
+    ASSERT_TRUE(builtIn.Ok() && file.Ok());
+    ASSERT_EQ(builtIn.Picture.Pixels.size(), file.Picture.Pixels.size());
+    long long difference = 0;
+    for (std::size_t i = 0; i < file.Picture.Pixels.size(); ++i) {
+        difference += std::abs(int(builtIn.Picture.Pixels[i]) - int(file.Picture.Pixels[i]));
+    }
+    EXPECT_GT(difference / static_cast<long long>(file.Picture.Pixels.size()), 20);
+}
+
+// --- Damaged and hostile data --------------------------------------------------------------------
+
+struct TBadData {
+    const char* Name;
+    TBytes Bytes;
+};
+
+std::vector<TBadData> BadDataCases() {
+    const TBytes baseline = ReadBytes(DataPath("rgb_baseline.jpg"));
+    const TBytes progressive = ReadBytes(DataPath("rgb_progressive.jpg"));
+    const TBytes text = ReadBytes(DataPath("not_a_jpeg.jpg"));
+    return {
+        {"Empty", {}},
+        {"StartMarkerOnly", {0xFF, 0xD8}},
+        {"Text", text},
+        {"HeaderWithoutScan", test::FirstBytes(baseline, *test::FindHeaderSegment(baseline, 0xDA))},
+        {"BaselineCutInHalf", test::FirstBytes(baseline, baseline.size() / 2)},
+        {"BaselineWithoutEndMarker", test::FirstBytes(baseline, baseline.size() - 2)},
+        {"ProgressiveCutInHalf", test::FirstBytes(progressive, progressive.size() / 2)},
+        {"ProgressiveWithoutLastScan", test::FirstBytes(progressive, progressive.size() - 40)},
+        {"ZeroWidth", test::WithDeclaredSize(baseline, 0, 31)},
+    };
+}
+
+void PrintTo(const TBadData& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class BadData : public ::testing::TestWithParam<TBadData> {};
+
+TEST_P(BadData, IsRefusedWithTheLibrarysReason) {
+    const TJpegResult result = DecodeBytes(GetParam().Bytes);
+    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    EXPECT_FALSE(result.Reason.empty());
+    EXPECT_TRUE(result.Picture.Pixels.empty());
+}
+
+TEST_P(BadData, IsRefusedFromAFileToo) {
+    const std::string path = ::testing::TempDir() + "quintaro_bad_" + GetParam().Name + ".jpg";
+    test::WriteBytes(path, GetParam().Bytes);
+    const TJpegResult result = DecodeJpegFile(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    EXPECT_FALSE(result.Reason.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, BadData, ::testing::ValuesIn(BadDataCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BadDataReason, NamesWhatIsWrong) {
+    EXPECT_NE(DecodeBytes(ReadBytes(DataPath("not_a_jpeg.jpg"))).Reason.find("Not a JPEG file"),
+              std::string::npos);
+    const TBytes baseline = ReadBytes(DataPath("rgb_baseline.jpg"));
+    EXPECT_NE(DecodeBytes(test::FirstBytes(baseline, baseline.size() / 2)).Reason.find("end"),
+              std::string::npos);
+}
+
+TEST(BadDataReason, NullPointerIsEmptyData) {
+    const TJpegResult result = DecodeJpegMemory(nullptr, 0);
+    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    EXPECT_FALSE(result.Reason.empty());
+}
+
+// --- Declared sizes beyond the cap ---------------------------------------------------------------
+
+struct TDeclaredSize {
+    unsigned Width;
+    unsigned Height;
+};
+
+void PrintTo(const TDeclaredSize& size, std::ostream* out) {
+    *out << size.Width << " x " << size.Height;
+}
+
+class OversizedHeader : public ::testing::TestWithParam<TDeclaredSize> {};
+
+TEST_P(OversizedHeader, IsRefusedBeforeTakingPixelMemory) {
+    const TBytes bytes = test::WithDeclaredSize(ReadBytes(DataPath("rgb_baseline.jpg")),
+                                                GetParam().Width, GetParam().Height);
+    test::ForgetAllocations();
+    const TJpegResult result = DecodeBytes(bytes);
+    EXPECT_LT(test::LargestAllocationSinceForget(), std::size_t{1} << 20);
+    EXPECT_EQ(result.Status, TJpegStatus::TooLarge);
+    EXPECT_NE(result.Reason.find(std::to_string(GetParam().Width)), std::string::npos)
+        << result.Reason;
+    EXPECT_TRUE(result.Picture.Pixels.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, OversizedHeader,
+    ::testing::Values(TDeclaredSize{60000, 60000}, TDeclaredSize{kMaxJpegSide + 1, 1},
+                      TDeclaredSize{1, kMaxJpegSide + 1}, TDeclaredSize{8000, 5001}),
+    [](const auto& info) {
+        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+    });
+
+static_assert(8000ull * 5001 > kMaxJpegPixels && 8000 <= kMaxJpegSide && 5001 <= kMaxJpegSide,
+              "the last size must exceed only the pixel cap");
+
+// --- Scans of a progressive picture --------------------------------------------------------------
+
+TEST(ProgressiveScans, AFewRepeatedScansStillDecode) {
+    const TBytes bytes = test::WithLastScanRepeated(ReadBytes(DataPath("grey_progressive.jpg")), 3);
+    const TJpegResult result = DecodeBytes(bytes);
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_EQ(result.Picture.Width, kFixtureWidth);
+}
+
+TEST(ProgressiveScans, ThousandsOfScansAreRefused) {
+    const TBytes bytes =
+        test::WithLastScanRepeated(ReadBytes(DataPath("grey_progressive.jpg")), 2000);
+    const TJpegResult result = DecodeBytes(bytes);
+    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    EXPECT_NE(result.Reason.find("scans"), std::string::npos) << result.Reason;
+}
+
+// --- Files that cannot be opened -----------------------------------------------------------------
+
+void ExpectCannotOpen(const std::string& path, int error) {
+    const TJpegResult result = DecodeJpegFile(path);
+    EXPECT_EQ(result.Status, TJpegStatus::CannotOpen);
+    EXPECT_EQ(result.Reason, std::strerror(error));
+    EXPECT_TRUE(result.Picture.Pixels.empty());
+}
+
+TEST(UnopenableFile, MissingFileGivesTheSystemsReason) {
+    ExpectCannotOpen(DataPath("no_such_picture.jpg"), ENOENT);
+}
+
+TEST(UnopenableFile, DirectoryGivesTheSystemsReason) {
+    ExpectCannotOpen(QUINTARO_TEST_DATA_DIR, EISDIR);
+}
+
+TEST(UnopenableFile, UnreadableFileGivesTheSystemsReason) {
+    const std::string path = ::testing::TempDir() + "quintaro_unreadable.jpg";
+    test::WriteBytes(path, ReadBytes(DataPath("rgb_baseline.jpg")));
+    ::chmod(path.c_str(), 0);
+    const bool readable = ::access(path.c_str(), R_OK) == 0; // root reads everything
+    if (!readable) {
+        ExpectCannotOpen(path, EACCES);
+    }
+    std::filesystem::remove(path);
+    if (readable) {
+        GTEST_SKIP() << "this user can read a file without read permission";
+    }
+}
+
+} // namespace
+} // namespace quintaro
