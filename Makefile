@@ -11,7 +11,7 @@ endif
 run:
 	scripts/install-deps run
 	$(MAKE) build
-	@echo "Built in $(BUILD_DIR)."
+	$(BUILD_DIR)/src/quintaro
 
 test:
 	scripts/install-deps test

@@ -1,0 +1,171 @@
+#include "ui/Unit1.h"
+
+#include "ui/banner_file.h"
+#include "ui/centring.h"
+#include "ui/click_panel.h"
+#include "ui/fonts.h"
+#include "ui/readout_drawing.h"
+#include "ui/readout_groups.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+#include <array>
+#include <utility>
+
+namespace quintaro::ui {
+
+namespace {
+
+constexpr int kClientWidth = 999;
+constexpr int kClientHeight = 547;
+
+struct TMenuCommand {
+    const char* Name;
+    const char* Caption;
+    void (TForm1::*Handler)();
+};
+
+constexpr std::array kMenuCommands{
+    TMenuCommand{"N3", "Помощь", &TForm1::N3Click},
+    TMenuCommand{"N4", "Выход", &TForm1::N4Click},
+};
+
+} // namespace
+
+TForm1::TForm1(TFormOptions options, QWidget* parent)
+    : QMainWindow(parent), FOptions(std::move(options)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quintaro"));
+    setFont(MakeFont(TFace::MsSansSerif, 11));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    FControls = BuildControls(client, FOptions.Website);
+    BuildMenu();
+    WireControls();
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void TForm1::BuildMenu() {
+    // The two commands stand in the menu bar itself, without submenus.
+    for (const TMenuCommand& command : kMenuCommands) {
+        QAction* action = menuBar()->addAction(QString::fromUtf8(command.Caption));
+        action->setObjectName(QString::fromLatin1(command.Name));
+        connect(action, &QAction::triggered, this, command.Handler);
+    }
+}
+
+void TForm1::WireControls() {
+    for (TClickPanel* tile : FControls.Tiles) {
+        const int number = tile->property("number").toInt();
+        connect(tile, &TClickPanel::clicked, this, [this, number] { RecordTile(number); });
+    }
+    connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(FControls.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
+    connect(FControls.Image2, &TClickPanel::clicked, this, &TForm1::Bnrcl);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The desktop activates the window again whenever it gets the focus back;
+    // only the first activation starts the program up.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        frm1act();
+    }
+}
+
+void TForm1::frm1act() {
+    if (FStartUpDone) {
+        return;
+    }
+    FStartUpDone = true;
+    CentreOnScreen();
+    FBannerLink = ReadBannerLink(ProgramFile(kBannerLinkFileName));
+    FGame.ZeroCounters();
+    if (!LoadBanner()) {
+        return;
+    }
+    FControls.TrackBar1->setMaximum(kStartMaximum);
+    FControls.TrackBar1->setValue(kStartPosition);
+}
+
+void TForm1::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    move(CentredTopLeft(screen->size(), frameGeometry().size()));
+}
+
+// False when the banner file cannot be opened: start-up ends there.
+bool TForm1::LoadBanner() {
+    const TBannerLoad load = LoadBannerFile(ProgramFile(kBannerFileName));
+    if (load.Status == TBannerStatus::Loaded) {
+        FControls.Image2->setPixmap(QPixmap::fromImage(load.Picture));
+        return true;
+    }
+    // Either way the built-in banner stays.
+    if (FOptions.ReportError) {
+        FOptions.ReportError(this, load.Message);
+    }
+    return load.Status != TBannerStatus::CannotOpen;
+}
+
+QString TForm1::ProgramFile(const char* name) const {
+    return QDir::cleanPath(
+        QDir(FOptions.ProgramFolder).absoluteFilePath(QString::fromLatin1(name)));
+}
+
+void TForm1::RecordTile(int number) {
+    if (!IsWheelNumber(number)) {
+        return; // only the board's 37 tiles come here
+    }
+    FGame.RecordSpin(number, FControls.TrackBar1->value());
+    DrawReadout();
+    if (FGame.Readout().CloseRequested) {
+        close();
+    }
+}
+
+void TForm1::Button3Click() {
+    FGame.Reset();
+    DrawReadout();
+    FControls.TrackBar1->setValue(kResetPosition);
+}
+
+void TForm1::trbch(int position) {
+    FControls.GroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) +
+                                  QString::number(position));
+}
+
+void TForm1::Button2Click() {
+    OpenLink(FOptions.OpenLink, FOptions.Website, FOptions.ProgramFolder);
+}
+
+void TForm1::N3Click() {
+    OpenLink(FOptions.OpenLink, FOptions.Website + QString::fromLatin1(kHelpPath),
+             FOptions.ProgramFolder);
+}
+
+void TForm1::N4Click() {
+    close();
+}
+
+void TForm1::Bnrcl() {
+    OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder);
+}
+
+void TForm1::DrawReadout() {
+    ui::DrawReadout(FGame.Readout(), FControls);
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,51 @@
+#include "ui/display_guard.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quintaro::ui {
+
+namespace {
+
+QStringList& HeldMessages() {
+    static QStringList messages;
+    return messages;
+}
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+void StartupHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        // The held messages only repeat, at length, what this line says.
+        std::fprintf(stderr, "%s\n", kNoDisplayLine);
+        std::_Exit(EXIT_FAILURE);
+    }
+    HeldMessages().append(message);
+}
+
+} // namespace
+
+bool DisplayNamed() {
+    return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("QT_QPA_PLATFORM");
+}
+
+void GuardDisplayStart() {
+    qInstallMessageHandler(StartupHandler);
+}
+
+void EndDisplayGuard() {
+    qInstallMessageHandler(nullptr);
+    for (const QString& message : HeldMessages()) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    HeldMessages().clear();
+}
+
+} // namespace quintaro::ui

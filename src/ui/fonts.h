@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+
+namespace quintaro::ui {
+
+// The faces the window was designed with. Each one is asked for by its own
+// name first, then by a free face with the same metrics, so the layout holds
+// on a desktop that only has the free fonts.
+enum class TFace { ArialNarrow, Arial, Candara, MsSansSerif };
+
+struct TFontStyle {
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+};
+
+// Sizes are character heights in pixels, never points: the layout is in pixels.
+QFont MakeFont(TFace face, int pixelSize, TFontStyle style = {});
+
+} // namespace quintaro::ui

@@ -1,0 +1,66 @@
+#include "ui/form_controls.h"
+
+#include "ui/board.h"
+#include "ui/click_panel.h"
+#include "ui/fonts.h"
+#include "ui/panel_look.h"
+#include "ui/place.h"
+#include "ui/readout_groups.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quintaro::ui {
+
+namespace {
+
+// The background is the only control that follows the window's size: it sits
+// alone in the client area's layout, every other control at a fixed place.
+QLabel* BuildBackground(QWidget* client) {
+    auto* background = new QLabel(client);
+    background->setObjectName(QStringLiteral("Image1"));
+    background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ShowStretched(*background, QStringLiteral(":/background.jpg"));
+    auto* layout = new QGridLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(background, 0, 0);
+    return background;
+}
+
+TClickPanel* BuildBanner(QWidget* client) {
+    auto* banner = Place<TClickPanel>(client, "Image2", {808, 24, 161, 497});
+    ShowStretched(*banner, QStringLiteral(":/banner.jpg"));
+    banner->setCursor(Qt::PointingHandCursor);
+    return banner;
+}
+
+QPushButton* BuildButton(QWidget* client, const char* name, const QRect& geometry,
+                         const QString& caption, const QFont& font) {
+    auto* button = Place<QPushButton>(client, name, geometry);
+    button->setText(caption);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+TFormControls BuildControls(QWidget* client, const QString& website) {
+    TFormControls controls;
+    controls.Image1 = BuildBackground(client);
+    controls.Image2 = BuildBanner(client);
+    const TBoard board = BuildBoard(client);
+    controls.Panel1 = board.Panel1;
+    controls.Tiles = board.Tiles;
+    controls.StatusBar1 = board.StatusBar1;
+    // An ampersand in the address is text, not a shortcut marker.
+    const QString websiteCaption = QString(website).replace(u'&', QStringLiteral("&&"));
+    controls.Button2 = BuildButton(client, "Button2", {32, 240, 369, 41}, websiteCaption,
+                                   MakeFont(TFace::Arial, 24, {.Italic = true, .Underline = true}));
+    controls.Button3 = BuildButton(client, "Button3", {416, 240, 369, 41}, QStringLiteral("СБРОС "),
+                                   MakeFont(TFace::Arial, 19));
+    BuildReadoutGroups(client, controls);
+    return controls;
+}
+
+} // namespace quintaro::ui

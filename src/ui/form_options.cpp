@@ -1,0 +1,25 @@
+#include "ui/form_options.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace quintaro::ui {
+
+QString BuiltWebsite() {
+    return QStringLiteral(QUINTARO_WEBSITE);
+}
+
+TErrorReporter MessageBoxReporter() {
+    return [](QWidget* owner, const QString& message) {
+        const QString title = owner != nullptr ? owner->windowTitle() : QString();
+        QMessageBox::critical(owner, title, message);
+    };
+}
+
+TFormOptions ProgramFormOptions() {
+    return {QCoreApplication::applicationDirPath(), BuiltWebsite(), DesktopOpener(),
+            MessageBoxReporter()};
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/links.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace quintaro::ui {
+
+// Shows an error to the user, owned by the window. Replaceable, so tests read
+// the message instead of blocking on a modal box.
+using TErrorReporter = std::function<void(QWidget* owner, const QString& message)>;
+
+// What the window takes from outside: the folder that holds the banner file
+// and the banner link file, the website address, and the two ways out to the
+// desktop.
+struct TFormOptions {
+    QString ProgramFolder;
+    QString Website;
+    TLinkOpener OpenLink;
+    TErrorReporter ReportError;
+};
+
+// The website address the program was built with, without a trailing slash.
+QString BuiltWebsite();
+
+// An error box with the window's title, as the desktop shows any error.
+TErrorReporter MessageBoxReporter();
+
+// The running program's options: the executable's folder, the built website,
+// the desktop's opener and the error box. Needs the application object.
+TFormOptions ProgramFormOptions();
+
+} // namespace quintaro::ui

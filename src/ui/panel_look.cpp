@@ -1,0 +1,55 @@
+#include "ui/panel_look.h"
+
+#include "ui/colours.h"
+#include "ui/jpeg_picture.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace quintaro::ui {
+
+namespace {
+
+void SetBorder(QLabel& panel, TBorder border) {
+    switch (border) {
+    case TBorder::None:
+        panel.setFrameStyle(QFrame::NoFrame);
+        break;
+    case TBorder::Raised:
+        panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case TBorder::Single:
+        // Drawn by TLinedPanel itself, in black whatever the caption's colour.
+        panel.setFrameStyle(QFrame::NoFrame);
+        break;
+    }
+    panel.setLineWidth(1);
+}
+
+} // namespace
+
+TLinedPanel::TLinedPanel(QWidget* parent) : QLabel(parent) {}
+
+void TLinedPanel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(kBlack);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void DressPanel(QLabel& panel, const TPanelLook& look) {
+    SetFace(panel, look.Face);
+    SetTextColour(panel, look.Text);
+    panel.setFont(look.Font);
+    panel.setText(look.Caption);
+    panel.setAlignment(Qt::AlignCenter);
+    SetBorder(panel, look.Border);
+}
+
+void ShowStretched(QLabel& picture, const QString& resourcePath) {
+    picture.setScaledContents(true);
+    picture.setPixmap(QPixmap::fromImage(LoadJpegResource(resourcePath)));
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,55 @@
+#include "ui/readout_drawing.h"
+
+#include "ui/colours.h"
+#include "ui/form_controls.h"
+#include "ui/memo.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include <string>
+
+namespace quintaro::ui {
+
+namespace {
+
+constexpr int kIndicatorWidth = 73;
+constexpr int kIndicatorFreeTop = 1;
+constexpr int kIndicatorFreeHeight = 45;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar) {
+    switch (placement) {
+    case TIndicatorPlacement::Free:
+        break;
+    case TIndicatorPlacement::DockedLeft:
+        return {0, 0, kIndicatorWidth, bar.height()};
+    case TIndicatorPlacement::DockedRight:
+        return {bar.width() - kIndicatorWidth, 0, kIndicatorWidth, bar.height()};
+    }
+    return {kIndicatorFreeLeft, kIndicatorFreeTop, kIndicatorWidth, kIndicatorFreeHeight};
+}
+
+void DrawReadout(const TGameReadout& readout, const TFormControls& controls) {
+    ShowMemoLines(*controls.Memo4, readout.ProbabilityLines);
+    ShowMemoLines(*controls.Memo5, readout.StatisticsLines);
+    ShowMemoLines(*controls.Memo6, readout.AdvisorLines);
+    ShowMemoLines(*controls.Memo9, readout.PercentLines);
+    controls.Memo6->setVisible(readout.AdvisorVisible);
+    SetBase(*controls.Memo6, readout.AdvisorHighlighted ? kYellow : kWhite);
+    controls.Memo9->setVisible(readout.PercentVisible);
+    SetFace(*controls.Panel40, IndicatorColour(readout.IndicatorColour));
+    controls.Panel40->setText(Text(readout.IndicatorCaption));
+    controls.Panel40->setGeometry(
+        IndicatorGeometry(readout.IndicatorPlacement, controls.Panel39->size()));
+    controls.Panel39->setText(Text(readout.IndicatorBarText));
+    controls.StatusBar1->showMessage(Text(readout.HistoryText));
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,100 @@
+#include "ui/readout_groups.h"
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/form_controls.h"
+#include "ui/memo.h"
+#include "ui/panel_look.h"
+#include "ui/place.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
+
+namespace quintaro::ui {
+
+namespace {
+
+QFont GroupFont() {
+    return MakeFont(TFace::Candara, 19);
+}
+
+QGroupBox* BuildGroup(QWidget* client, const char* name, const QRect& geometry,
+                      const char* caption) {
+    auto* group = Place<QGroupBox>(client, name, geometry);
+    group->setTitle(QString::fromUtf8(caption));
+    group->setFont(GroupFont());
+    SetFace(*group, kSilver);
+    return group;
+}
+
+// The percentage column: borderless, silver, its lines set to the right so
+// that each percentage stands against the group's edge beside its tally.
+QTextEdit* BuildPercentColumn(QWidget* group) {
+    auto* memo = BuildMemo(group, "Memo9", {152, 48, 49, 169}, kSilver);
+    memo->setFrameStyle(QFrame::NoFrame);
+    // A narrow margin, so that "100%" fits the column's width.
+    memo->document()->setDocumentMargin(2);
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    memo->document()->setDefaultTextOption(option);
+    memo->hide();
+    return memo;
+}
+
+void BuildStatisticsGroup(QWidget* client, TFormControls& controls) {
+    controls.GroupBox2 = BuildGroup(client, "GroupBox2", {32, 296, 225, 225}, "СТАТИСТИКА");
+    controls.Memo5 = BuildMemo(controls.GroupBox2, "Memo5", {2, 25, 221, 198}, kWhite);
+    controls.Memo9 = BuildPercentColumn(controls.GroupBox2);
+}
+
+void BuildIndicatorBar(TFormControls& controls) {
+    controls.Panel39 = Place<QLabel>(controls.GroupBox1, "Panel39", {2, 176, 221, 47});
+    DressPanel(*controls.Panel39, {kSilver, kBlack, MakeFont(TFace::ArialNarrow, 19), {}});
+    controls.Panel40 =
+        Place<TLinedPanel>(controls.Panel39, "Panel40", {kIndicatorFreeLeft, 1, 73, 45});
+    DressPanel(
+        *controls.Panel40,
+        {kSilver, kYellow, MakeFont(TFace::ArialNarrow, 24, {.Bold = true}), {}, TBorder::Single});
+}
+
+void BuildProbabilityGroup(QWidget* client, TFormControls& controls) {
+    controls.GroupBox1 = BuildGroup(client, "GroupBox1", {280, 296, 225, 225}, "ВЕРОЯТНОСТЬ");
+    SetTextColour(*controls.GroupBox1, kBlack);
+    controls.Memo4 = BuildMemo(controls.GroupBox1, "Memo4", {2, 25, 221, 152}, kWhite);
+    BuildIndicatorBar(controls);
+}
+
+QSlider* BuildThresholdSlider(QWidget* group) {
+    auto* slider = Place<QSlider>(group, "TrackBar1", {2, 180, 253, 43});
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(kThresholdMinimum, kBuiltMaximum);
+    slider->setValue(kBuiltPosition);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setPageStep(2);
+    slider->setToolTip(QStringLiteral("БОЛЬШЕ ПРОГНОЗОВ <---> ВЫШЕ ТОЧНОСТЬ"));
+    return slider;
+}
+
+void BuildAdvisorGroup(QWidget* client, TFormControls& controls) {
+    controls.GroupBox3 = BuildGroup(client, "GroupBox3", {528, 296, 257, 225}, kAdvisorCaption);
+    controls.Image3 = Place<QLabel>(controls.GroupBox3, "Image3", {8, 24, 241, 145});
+    ShowStretched(*controls.Image3, QStringLiteral(":/advisor.jpg"));
+    controls.Memo6 = BuildMemo(controls.GroupBox3, "Memo6", {0, 24, 255, 161}, kWhite);
+    controls.Memo6->hide();
+    controls.TrackBar1 = BuildThresholdSlider(controls.GroupBox3);
+}
+
+} // namespace
+
+void BuildReadoutGroups(QWidget* client, TFormControls& controls) {
+    BuildStatisticsGroup(client, controls);
+    BuildProbabilityGroup(client, controls);
+    BuildAdvisorGroup(client, controls);
+}
+
+} // namespace quintaro::ui

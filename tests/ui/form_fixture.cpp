@@ -1,0 +1,142 @@
+#include "form_fixture.h"
+
+#include "game/wheel_table.h"
+#include "ui/colours.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+
+namespace quintaro::test {
+
+TFormFixture::TFormFixture() {
+    QVERIFY(FFolder.isValid());
+}
+
+QString TFormFixture::FolderFile(const QString& name) const {
+    return FFolder.filePath(name);
+}
+
+void TFormFixture::WriteFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(FolderFile(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TFormFixture::CopyPicture(const QString& resourceName, const QString& name) const {
+    const QString source = QStringLiteral(QUINTARO_RESOURCE_DIR "/") + resourceName;
+    QVERIFY2(QFile::copy(source, FolderFile(name)), qPrintable(source));
+}
+
+void TFormFixture::PutGoodBanner() const {
+    CopyPicture(QStringLiteral("advisor.jpg"), QStringLiteral("bnr.jpg"));
+}
+
+ui::TForm1& TFormFixture::Start() {
+    ui::TFormOptions options{FFolder.path(), Website,
+                             [this](const QUrl& url) { Opened.append(url); },
+                             [this](QWidget*, const QString& message) { Errors.append(message); }};
+    FForm = std::make_unique<ui::TForm1>(std::move(options));
+    FForm->show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(FForm.get());
+    // The activation may or may not have come by now; start-up runs once either way.
+    FForm->frm1act();
+    return *FForm;
+}
+
+void TStartedFormTest::init() {
+    FFixture = std::make_unique<TFormFixture>();
+    FFixture->PutGoodBanner();
+    FFixture->Start();
+    Started();
+}
+
+void TStartedFormTest::cleanup() {
+    FFixture.reset();
+}
+
+QRect ClientGeometry(const QWidget& control) {
+    const auto* frame = qobject_cast<const QFrame*>(control.parentWidget());
+    const QPoint origin = frame != nullptr ? frame->contentsRect().topLeft() : QPoint();
+    return control.geometry().translated(-origin);
+}
+
+void ClickTile(const QWidget& form, int number) {
+    const std::string_view name = WheelEntry(number).TileName;
+    auto* tile = form.findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
+    QVERIFY(tile != nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton);
+}
+
+void ClickTiles(const QWidget& form, const std::vector<int>& numbers) {
+    for (const int number : numbers) {
+        ClickTile(form, number);
+    }
+}
+
+void SetThreshold(const QWidget& form, int position) {
+    Control<QSlider>(form, "TrackBar1")->setValue(position);
+}
+
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        texts.append(QString::fromStdString(line));
+    }
+    return texts;
+}
+
+QStringList ShownLines(const QTextEdit& memo) {
+    const QString text = memo.toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+namespace {
+
+// The indicator's three places in its 221 x 47 bar.
+QRect ExpectedIndicatorGeometry(TIndicatorPlacement placement) {
+    switch (placement) {
+    case TIndicatorPlacement::Free:
+        return {72, 1, 73, 45};
+    case TIndicatorPlacement::DockedLeft:
+        return {0, 0, 73, 47};
+    case TIndicatorPlacement::DockedRight:
+        return {148, 0, 73, 47};
+    }
+    return {};
+}
+
+void ExpectLines(const QWidget& form, const char* memoName, const std::vector<std::string>& lines) {
+    const auto* memo = Control<QTextEdit>(form, memoName);
+    QVERIFY(memo != nullptr);
+    QCOMPARE(ShownLines(*memo), Lines(lines));
+}
+
+} // namespace
+
+void ExpectShows(const QWidget& form, const TGameReadout& readout) {
+    ExpectLines(form, "Memo4", readout.ProbabilityLines);
+    ExpectLines(form, "Memo5", readout.StatisticsLines);
+    ExpectLines(form, "Memo6", readout.AdvisorLines);
+    ExpectLines(form, "Memo9", readout.PercentLines);
+    const auto* advisor = Control<QTextEdit>(form, "Memo6");
+    QCOMPARE(advisor->isVisibleTo(&form), readout.AdvisorVisible);
+    QCOMPARE(advisor->palette().color(QPalette::Base),
+             readout.AdvisorHighlighted ? ui::kYellow : ui::kWhite);
+    QCOMPARE(Control<QTextEdit>(form, "Memo9")->isVisibleTo(&form), readout.PercentVisible);
+    const auto* indicator = Control<QLabel>(form, "Panel40");
+    QCOMPARE(indicator->palette().color(QPalette::Window),
+             ui::IndicatorColour(readout.IndicatorColour));
+    QCOMPARE(indicator->text(), QString::fromStdString(readout.IndicatorCaption));
+    QCOMPARE(indicator->geometry(), ExpectedIndicatorGeometry(readout.IndicatorPlacement));
+    QCOMPARE(Control<QLabel>(form, "Panel39")->text(),
+             QString::fromStdString(readout.IndicatorBarText));
+    QCOMPARE(Control<QStatusBar>(form, "StatusBar1")->currentMessage(),
+             QString::fromStdString(readout.HistoryText));
+}
+
+} // namespace quintaro::test

@@ -1,0 +1,182 @@
+// Start-up: the banner file beside the program in its three states, the
+// slider and the advisor caption it leaves, the centring, and that it runs
+// once however often the window is activated.
+#include "form_fixture.h"
+
+#include "ui/centring.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QTextEdit>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+QSize BannerShown(const QWidget& form) {
+    return Control<QLabel>(form, "Image2")->pixmap().size();
+}
+
+const QSize kBuiltInBanner{160, 600};
+const QSize kGoodBannerFile{95, 79};
+
+QString AdvisorCaption(const QWidget& form) {
+    return Control<QGroupBox>(form, "GroupBox3")->title();
+}
+
+void ExpectSlider(const QWidget& form, int minimum, int maximum, int position) {
+    const auto* slider = Control<QSlider>(form, "TrackBar1");
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->value(), position);
+}
+
+} // namespace
+
+class TFormStartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withBannerFile();
+    void withoutBannerFile();
+    void bannerPathThatIsAFolder();
+    void undecodableBannerFile_data();
+    void undecodableBannerFile();
+    void centresOnPrimaryScreen();
+    void centringFormula_data();
+    void centringFormula();
+    void laterActivationsChangeNothing();
+};
+
+void TFormStartupTest::withBannerFile() {
+    TFormFixture fixture;
+    fixture.PutGoodBanner();
+    const ui::TForm1& form = fixture.Start();
+    QCOMPARE(fixture.Errors, QStringList());
+    QCOMPARE(BannerShown(form), kGoodBannerFile);
+    ExpectSlider(form, 51, 66, 60);
+    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    60"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quintaro"));
+}
+
+void TFormStartupTest::withoutBannerFile() {
+    TFormFixture fixture;
+    const ui::TForm1& form = fixture.Start();
+    const QString expected =
+        QStringLiteral("Cannot open file \"%1\". %2")
+            .arg(fixture.FolderFile("bnr.jpg"), QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QCOMPARE(fixture.Errors, QStringList{expected});
+    QCOMPARE(BannerShown(form), kBuiltInBanner);
+    // Start-up ends at the banner: the slider keeps its built range.
+    ExpectSlider(form, 51, 100, 65);
+    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК"));
+    // The program otherwise works.
+    ClickTile(form, 17);
+    QVERIFY(!Control<QTextEdit>(form, "Memo4")->toPlainText().isEmpty());
+}
+
+void TFormStartupTest::bannerPathThatIsAFolder() {
+    TFormFixture fixture;
+    QVERIFY(QDir(fixture.FolderFile({})).mkdir(QStringLiteral("bnr.jpg")));
+    const ui::TForm1& form = fixture.Start();
+    QCOMPARE(fixture.Errors.size(), 1);
+    QVERIFY2(fixture.Errors[0].startsWith(
+                 QStringLiteral("Cannot open file \"%1\". ").arg(fixture.FolderFile("bnr.jpg"))),
+             qPrintable(fixture.Errors[0]));
+    ExpectSlider(form, 51, 100, 65);
+}
+
+void TFormStartupTest::undecodableBannerFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("This is no picture.\n");
+    QTest::newRow("JPEG start only") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
+    // A header that declares 65500 x 65500 pixels: refused before any pixel memory.
+    QTest::newRow("absurd size") << QByteArray("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xDC\xFF\xDC\x03"
+                                               "\x01\x22\x00\x02\x11\x01\x03\x11\x01",
+                                               21);
+}
+
+void TFormStartupTest::undecodableBannerFile() {
+    QFETCH(QByteArray, bytes);
+    TFormFixture fixture;
+    fixture.WriteFile(QStringLiteral("bnr.jpg"), bytes);
+    const ui::TForm1& form = fixture.Start();
+    // The user is told, the built-in banner stays and start-up goes on.
+    QCOMPARE(fixture.Errors.size(), 1);
+    QVERIFY2(fixture.Errors[0].startsWith(
+                 QStringLiteral("Cannot show picture \"%1\". ").arg(fixture.FolderFile("bnr.jpg"))),
+             qPrintable(fixture.Errors[0]));
+    QCOMPARE(BannerShown(form), kBuiltInBanner);
+    ExpectSlider(form, 51, 66, 60);
+    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    60"));
+}
+
+void TFormStartupTest::centresOnPrimaryScreen() {
+    TFormFixture fixture;
+    fixture.PutGoodBanner();
+    const ui::TForm1& form = fixture.Start();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QSize frame = form.frameGeometry().size();
+    const QPoint expected{static_cast<int>(screen.width() / 2.0 - frame.width() / 2.0),
+                          static_cast<int>(screen.height() / 2.0 - frame.height() / 2.0) - 50};
+    QTRY_COMPARE(form.frameGeometry().topLeft(), expected);
+}
+
+void TFormStartupTest::centringFormula_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("even halves") << QSize(1280, 1024) << QSize(1016, 606) << QPoint(132, 159);
+    QTest::newRow("half pixels truncated")
+        << QSize(1366, 768) << QSize(1015, 607) << QPoint(175, 30);
+    // Truncation toward zero, not flooring: -107.5 gives -107.
+    QTest::newRow("screen smaller than window")
+        << QSize(800, 600) << QSize(1015, 606) << QPoint(-107, -53);
+    QTest::newRow("barely smaller") << QSize(1014, 700) << QSize(1015, 607) << QPoint(0, -4);
+}
+
+void TFormStartupTest::centringFormula() {
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(ui::CentredTopLeft(screen, frame), topLeft);
+}
+
+void TFormStartupTest::laterActivationsChangeNothing() {
+    TFormFixture fixture;
+    fixture.PutGoodBanner();
+    ui::TForm1& form = fixture.Start();
+    ClickTiles(form, {7, 12});
+    SetThreshold(form, 62);
+    form.move(form.pos() + QPoint(37, 41));
+    const QPoint moved = form.pos();
+    const QString statistics = Control<QTextEdit>(form, "Memo5")->toPlainText();
+
+    form.frm1act();
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&form, &activation);
+
+    QCOMPARE(form.pos(), moved);
+    ExpectSlider(form, 51, 66, 62);
+    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    62"));
+    QCOMPARE(fixture.Errors, QStringList());
+    // The tallies were not zeroed: the third result counts on from two.
+    ClickTile(form, 5);
+    QVERIFY(Control<QTextEdit>(form, "Memo5")
+                ->toPlainText()
+                .startsWith(QStringLiteral("Число ходов:  3")));
+    QVERIFY(statistics.startsWith(QStringLiteral("Число ходов:  2")));
+}
+
+QTEST_MAIN(TFormStartupTest)
+#include "test_form_startup.moc"

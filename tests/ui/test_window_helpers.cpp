@@ -1,0 +1,125 @@
+// The window's helpers on their own: the banner link file, what a link text
+// opens, and whether a display is named at all.
+#include "ui/display_guard.h"
+#include "ui/links.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quintaro;
+
+class TWindowHelpersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readBannerLink_data();
+    void readBannerLink();
+    void unreadableLinkFiles();
+    void linkUrl_data();
+    void linkUrl();
+    void emptyLinkOpensNothing();
+    void displayNamed_data();
+    void displayNamed();
+
+private:
+    QTemporaryDir FFolder;
+};
+
+void TWindowHelpersTest::readBannerLink_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("link");
+    const QByteArray longest(ui::kBannerLinkMaxBytes, 'x');
+    QTest::newRow("one line") << QByteArray("https://a.example/") << QString("https://a.example/");
+    QTest::newRow("first of two") << QByteArray("https://a.example/\nhttps://b.example/\n")
+                                  << QString("https://a.example/");
+    QTest::newRow("CRLF") << QByteArray("https://a.example/\r\n") << QString("https://a.example/");
+    QTest::newRow("surrounding blanks")
+        << QByteArray("\t https://a.example/ \n") << QString("https://a.example/");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("empty first line") << QByteArray("\nhttps://a.example/") << QString();
+    QTest::newRow("UTF-8 path") << QByteArray("/srv/реклама.pdf\n") << QString("/srv/реклама.pdf");
+    QTest::newRow("longest line") << longest << QString::fromLatin1(longest);
+    QTest::newRow("longest line and newline") << longest + '\n' << QString::fromLatin1(longest);
+    QTest::newRow("line over the cap") << longest + 'x' << QString();
+    QTest::newRow("line over the cap, then more") << longest + "x\nhttps://a.example/" << QString();
+}
+
+void TWindowHelpersTest::readBannerLink() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, link);
+    const QString path = FFolder.filePath(QStringLiteral("link.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(ui::ReadBannerLink(path), link);
+}
+
+void TWindowHelpersTest::unreadableLinkFiles() {
+    QCOMPARE(ui::ReadBannerLink(FFolder.filePath(QStringLiteral("missing.txt"))), QString());
+    QVERIFY(QDir(FFolder.path()).mkdir(QStringLiteral("folder.txt")));
+    QCOMPARE(ui::ReadBannerLink(FFolder.filePath(QStringLiteral("folder.txt"))), QString());
+    QCOMPARE(ui::ReadBannerLink(QString()), QString());
+}
+
+void TWindowHelpersTest::linkUrl_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("web address") << QString("https://quintaro.example.com/docs/")
+                                 << QUrl("https://quintaro.example.com/docs/");
+    QTest::newRow("query kept") << QString("http://a.example/?q=1&r=2")
+                                << QUrl("http://a.example/?q=1&r=2");
+    QTest::newRow("absolute path")
+        << QString("/opt/offer.pdf") << QUrl::fromLocalFile("/opt/offer.pdf");
+    QTest::newRow("relative path")
+        << QString("docs/offer.pdf") << QUrl::fromLocalFile("/program/docs/offer.pdf");
+    QTest::newRow("empty") << QString() << QUrl();
+}
+
+void TWindowHelpersTest::linkUrl() {
+    QFETCH(QString, text);
+    QFETCH(QUrl, url);
+    QCOMPARE(ui::LinkUrl(text, QStringLiteral("/program")), url);
+}
+
+void TWindowHelpersTest::emptyLinkOpensNothing() {
+    QList<QUrl> opened;
+    const ui::TLinkOpener recorder = [&opened](const QUrl& url) { opened.append(url); };
+    ui::OpenLink(recorder, QString(), FFolder.path());
+    QCOMPARE(opened, QList<QUrl>{});
+    ui::OpenLink(recorder, QStringLiteral("https://a.example/"), FFolder.path());
+    QCOMPARE(opened, QList<QUrl>{QUrl("https://a.example/")});
+}
+
+void TWindowHelpersTest::displayNamed_data() {
+    QTest::addColumn<QByteArray>("variable"); // empty: none set
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << false;
+    QTest::newRow("X display") << QByteArray("DISPLAY") << QByteArray(":0") << true;
+    QTest::newRow("empty X display") << QByteArray("DISPLAY") << QByteArray() << false;
+    QTest::newRow("Wayland") << QByteArray("WAYLAND_DISPLAY") << QByteArray("wayland-0") << true;
+    QTest::newRow("platform") << QByteArray("QT_QPA_PLATFORM") << QByteArray("offscreen") << true;
+}
+
+void TWindowHelpersTest::displayNamed() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, named);
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        qunsetenv(name);
+    }
+    if (!variable.isEmpty()) {
+        qputenv(variable.constData(), value);
+    }
+    const bool result = ui::DisplayNamed();
+    qunsetenv(variable.constData());
+    qputenv("QT_QPA_PLATFORM", platform);
+    QCOMPARE(result, named);
+}
+
+QTEST_GUILESS_MAIN(TWindowHelpersTest)
+#include "test_window_helpers.moc"
