@@ -4,6 +4,7 @@
 #include "ui/jpeg_picture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace quintaro::ui {
 
@@ -13,24 +14,37 @@ QString Reason(const TJpegResult& result) {
     return QString::fromLocal8Bit(result.Reason);
 }
 
-TBannerLoad CannotOpen(const QString& path, const TJpegResult& result) {
-    return {TBannerStatus::CannotOpen,
-            {},
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, Reason(result))};
+TBannerLoad Failed(TBannerStatus status, const QString& message) {
+    return {status, {}, message};
+}
+
+TBannerLoad CannotOpen(const QString& path, const QString& reason) {
+    return Failed(TBannerStatus::CannotOpen,
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
 }
 
 TBannerLoad CannotDecode(const QString& path, const TJpegResult& result) {
-    return {TBannerStatus::CannotDecode,
-            {},
-            QStringLiteral("Cannot show picture \"%1\". %2").arg(path, Reason(result))};
+    return Failed(TBannerStatus::CannotDecode,
+                  QStringLiteral("Cannot show picture \"%1\". %2").arg(path, Reason(result)));
+}
+
+// A pipe or a device under the banner's name would block the start-up or
+// never end; only plain files (and folders, which the decoder refuses with
+// the system's reason) are read.
+bool IsSpecialFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
 }
 
 } // namespace
 
 TBannerLoad LoadBannerFile(const QString& path) {
+    if (IsSpecialFile(path)) {
+        return CannotOpen(path, QStringLiteral("Not a regular file"));
+    }
     const TJpegResult result = DecodeJpegFile(QFile::encodeName(path).toStdString());
     if (result.Status == TJpegStatus::CannotOpen) {
-        return CannotOpen(path, result);
+        return CannotOpen(path, Reason(result));
     }
     if (!result.Ok()) {
         return CannotDecode(path, result);

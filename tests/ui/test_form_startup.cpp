@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -48,7 +50,8 @@ class TFormStartupTest : public QObject {
 private slots:
     void withBannerFile();
     void withoutBannerFile();
-    void bannerPathThatIsAFolder();
+    void bannerPathThatIsNoFile_data();
+    void bannerPathThatIsNoFile();
     void undecodableBannerFile_data();
     void undecodableBannerFile();
     void centresOnPrimaryScreen();
@@ -84,9 +87,22 @@ void TFormStartupTest::withoutBannerFile() {
     QVERIFY(!Control<QTextEdit>(form, "Memo4")->toPlainText().isEmpty());
 }
 
-void TFormStartupTest::bannerPathThatIsAFolder() {
+void TFormStartupTest::bannerPathThatIsNoFile_data() {
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::newRow("folder") << false;
+    // Reading a pipe nobody writes to would block the start-up for ever.
+    QTest::newRow("pipe") << true;
+}
+
+void TFormStartupTest::bannerPathThatIsNoFile() {
+    QFETCH(bool, pipe);
     TFormFixture fixture;
-    QVERIFY(QDir(fixture.FolderFile({})).mkdir(QStringLiteral("bnr.jpg")));
+    const QString path = fixture.FolderFile(QStringLiteral("bnr.jpg"));
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
     const ui::TForm1& form = fixture.Start();
     QCOMPARE(fixture.Errors.size(), 1);
     QVERIFY2(fixture.Errors[0].startsWith(
