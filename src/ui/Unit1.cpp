@@ -6,10 +6,14 @@
 #include "ui/fonts.h"
 #include "ui/readout_drawing.h"
 #include "ui/readout_groups.h"
+#include "ui/table_keys.h"
+#include "ui/tile_mark.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -42,7 +46,7 @@ constexpr std::array kMenuCommands{
 } // namespace
 
 TForm1::TForm1(TFormOptions options, QWidget* parent)
-    : QMainWindow(parent), FOptions(std::move(options)) {
+    : QMainWindow(parent), FOptions(std::move(options)), FHistory(FOptions.UndoLimit) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quintaro"));
     setFont(MakeFont(TFace::MsSansSerif, 11));
@@ -51,6 +55,7 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     FControls = BuildControls(client, FOptions.Website);
     BuildMenu();
     WireControls();
+    WireKeys();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -72,6 +77,28 @@ void TForm1::WireControls() {
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(FControls.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
     connect(FControls.Image2, &TClickPanel::clicked, this, &TForm1::Bnrcl);
+}
+
+// The board takes the focus, so that the table's keys work from the start and
+// a click on any tile brings them back from a text box.
+void TForm1::WireKeys() {
+    FKeys = new TTableKeys(this);
+    FTileMark = new TTileMark(FControls.Panel1);
+    FControls.Panel1->setFocusPolicy(Qt::StrongFocus);
+    FControls.Panel1->setToolTip(QString::fromUtf8(kTableKeysHint));
+    FControls.Panel1->setFocus();
+    connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
+    connect(FKeys, &TTableKeys::pendingChanged, this, &TForm1::MarkPending);
+    connect(FKeys, &TTableKeys::undoRequested, this, &TForm1::Undo);
+    connect(FKeys, &TTableKeys::redoRequested, this, &TForm1::Redo);
+}
+
+void TForm1::MarkPending(int number) {
+    if (IsWheelNumber(number)) {
+        FTileMark->Mark(*FControls.Tiles[static_cast<std::size_t>(number)]);
+    } else {
+        FTileMark->hide();
+    }
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -129,17 +156,33 @@ void TForm1::RecordTile(int number) {
     if (!IsWheelNumber(number)) {
         return; // only the board's 37 tiles come here
     }
-    FGame.RecordSpin(number, FControls.TrackBar1->value());
-    DrawReadout();
-    if (FGame.Readout().CloseRequested) {
-        close();
-    }
+    FKeys->Cancel(); // a result clicked drops a half-typed one
+    FHistory.RecordSpin(FGame, number, FControls.TrackBar1->value());
+    ShowGame();
 }
 
 void TForm1::Button3Click() {
-    FGame.Reset();
+    FKeys->Cancel();
+    FHistory.Reset(FGame);
     DrawReadout();
     FControls.TrackBar1->setValue(kResetPosition);
+}
+
+void TForm1::Undo() {
+    StepHistory(&TGameHistory::Undo);
+}
+
+void TForm1::Redo() {
+    StepHistory(&TGameHistory::Redo);
+}
+
+void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
+    FKeys->Cancel();
+    if (!(FHistory.*step)(FGame)) {
+        QApplication::beep(); // nothing to take back, or to bring back
+        return;
+    }
+    ShowGame();
 }
 
 void TForm1::trbch(int position) {
@@ -166,6 +209,15 @@ void TForm1::Bnrcl() {
 
 void TForm1::DrawReadout() {
     ui::DrawReadout(FGame.Readout(), FControls);
+}
+
+// The readout after a result, or after a step back or forth: the game that
+// has passed its move limit ends the program.
+void TForm1::ShowGame() {
+    DrawReadout();
+    if (FGame.Readout().CloseRequested) {
+        close();
+    }
 }
 
 } // namespace quintaro::ui

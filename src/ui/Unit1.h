@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/game_history.h"
 #include "game/spin_game.h"
 #include "ui/form_controls.h"
 #include "ui/form_options.h"
@@ -9,6 +10,9 @@
 class QAction;
 
 namespace quintaro::ui {
+
+class TTableKeys;
+class TTileMark;
 
 // The program's one window: the number board, the three readout groups, the
 // threshold slider, the buttons, the banner and the menu. It holds the game
@@ -26,7 +30,8 @@ public slots:
     // the middle of a game and move the window.
     void frm1act();
 
-    // The one path behind every tile's handler (clz, cl1 ... cl36).
+    // The one path behind every tile's handler (clz, cl1 ... cl36) and every
+    // result typed on the keyboard.
     void RecordTile(int number);
 
     void Button3Click();
@@ -36,20 +41,32 @@ public slots:
     void N4Click();
     void Bnrcl();
 
+    // Take back the last result or reset, and bring it back again (Ctrl+Z,
+    // Ctrl+Shift+Z and Ctrl+Y). The slider is a setting and stays where it is.
+    void Undo();
+    void Redo();
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenu();
     void WireControls();
+    void WireKeys();
+    void MarkPending(int number);
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();
+    void ShowGame();
+    void StepHistory(bool (TGameHistory::*step)(TSpinGame&));
     QString ProgramFile(const char* name) const;
 
     TFormOptions FOptions;
     TSpinGame FGame;
+    TGameHistory FHistory;
     TFormControls FControls;
+    TTableKeys* FKeys = nullptr;
+    TTileMark* FTileMark = nullptr;
     QString FBannerLink;
     bool FStartUpDone = false;
 };

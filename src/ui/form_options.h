@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/game_history.h"
 #include "ui/links.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class QWidget;
@@ -15,13 +17,14 @@ namespace quintaro::ui {
 using TErrorReporter = std::function<void(QWidget* owner, const QString& message)>;
 
 // What the window takes from outside: the folder that holds the banner file
-// and the banner link file, the website address, and the two ways out to the
-// desktop.
+// and the banner link file, the website address, the two ways out to the
+// desktop, and how many steps undo keeps.
 struct TFormOptions {
     QString ProgramFolder;
     QString Website;
     TLinkOpener OpenLink;
     TErrorReporter ReportError;
+    std::size_t UndoLimit = TGameHistory::kDefaultLimit;
 };
 
 // The website address the program was built with, without a trailing slash.
