@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
-.PHONY: run test build configure sanitize
+.PHONY: run test build configure sanitize fuzz
 
 run:
 	scripts/install-deps run
@@ -25,6 +25,11 @@ sanitize:
 		CMAKE_ARGS="$(CMAKE_ARGS) -DQUINTARO_SANITIZE=ON -DQUINTARO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# Bounded libFuzzer runs of the JPEG decoder and the banner-link reader (see fuzz/README.md).
+fuzz:
+	scripts/install-deps test
+	fuzz/run
 
 configure:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
