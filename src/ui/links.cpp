@@ -2,10 +2,16 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 
 namespace quintaro::ui {
 
 QString ReadBannerLink(const QString& path) {
+    // Opening a pipe or a device would block start-up or read without end:
+    // only a regular file can hold a link.
+    if (!QFileInfo(path).isFile()) {
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};

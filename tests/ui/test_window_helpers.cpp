@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace quintaro;
 
 class TWindowHelpersTest : public QObject {
@@ -62,6 +64,11 @@ void TWindowHelpersTest::unreadableLinkFiles() {
     QVERIFY(QDir(FFolder.path()).mkdir(QStringLiteral("folder.txt")));
     QCOMPARE(ui::ReadBannerLink(FFolder.filePath(QStringLiteral("folder.txt"))), QString());
     QCOMPARE(ui::ReadBannerLink(QString()), QString());
+    // A pipe with no writer would block the reader for good.
+    const QString pipe = FFolder.filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(ui::ReadBannerLink(pipe), QString());
+    QCOMPARE(ui::ReadBannerLink(QStringLiteral("/dev/zero")), QString());
 }
 
 void TWindowHelpersTest::linkUrl_data() {
