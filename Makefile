@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
-.PHONY: run test build configure sanitize fuzz
+.PHONY: run test build configure sanitize fuzz package
 
 run:
 	scripts/install-deps run
@@ -30,6 +30,14 @@ sanitize:
 fuzz:
 	scripts/install-deps test
 	fuzz/run
+
+# The Debian package of the program, checked with dpkg-deb (see README.md).
+package:
+	scripts/install-deps test
+	$(MAKE) build
+	rm -f $(BUILD_DIR)/quintaro_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
+	cmake/check-package $(BUILD_DIR)/quintaro_*.deb
 
 configure:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)

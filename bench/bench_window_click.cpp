@@ -1,0 +1,104 @@
+// One result entered through the real window, offscreen: a click on a tile, delivered as the
+// toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
+// the engine's cycle alone, and the click with the paint that follows it.
+#include "game/spin_game.h"
+#include "game/wheel_table.h"
+#include "ui/Unit1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using quintaro::TSpinGame;
+using quintaro::ui::TForm1;
+
+constexpr int kThreshold = 60;
+// Games are reset before the move limit would end the program.
+constexpr int kMovesBeforeReset = 80;
+
+// A fixed walk over all 37 results (17 and 37 share no factor), zeros included.
+int NthResult(int n) {
+    return (17 * n + 5) % quintaro::kWheelSize;
+}
+
+// Runs one result per iteration; every kMovesBeforeReset results the game starts again, untimed.
+void RunResults(benchmark::State& state, const std::function<void(int)>& enter,
+                const std::function<void()>& reset) {
+    int move = 0;
+    for (auto _ : state) {
+        enter(NthResult(move));
+        if (++move == kMovesBeforeReset) {
+            state.PauseTiming();
+            reset();
+            move = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+
+void SendMouse(QWidget& tile, QEvent::Type type) {
+    const QPointF inside(tile.width() / 2.0, tile.height() / 2.0);
+    QMouseEvent event(type, inside, tile.mapToGlobal(inside), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&tile, &event);
+}
+
+void ClickTile(TForm1& form, int number) {
+    const std::string_view name = quintaro::WheelEntry(number).TileName;
+    auto* tile = form.findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    SendMouse(*tile, QEvent::MouseButtonPress);
+    SendMouse(*tile, QEvent::MouseButtonRelease);
+}
+
+void RegisterBenchmarks(TForm1& form) {
+    benchmark::RegisterBenchmark("RecordSpinAlone", [](benchmark::State& state) {
+        TSpinGame game;
+        RunResults(
+            state, [&game](int number) { game.RecordSpin(number, kThreshold); },
+            [&game] { game.Reset(); });
+    });
+    const auto resetForm = [&form] { form.Button3Click(); };
+    benchmark::RegisterBenchmark("ClickTile", [&form, resetForm](benchmark::State& state) {
+        RunResults(
+            state, [&form](int number) { ClickTile(form, number); }, resetForm);
+    });
+    // The click, then the paint of what it changed, as the event loop runs it next.
+    benchmark::RegisterBenchmark("ClickTileAndPaint", [&form, resetForm](benchmark::State& state) {
+        RunResults(
+            state,
+            [&form](int number) {
+                ClickTile(form, number);
+                QCoreApplication::processEvents();
+            },
+            resetForm);
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    quintaro::ui::TFormOptions options = quintaro::ui::ProgramFormOptions();
+    options.ReportError = [](QWidget*, const QString& message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    };
+    TForm1 form(std::move(options));
+    form.show();
+    form.frm1act();
+    QCoreApplication::processEvents();
+    RegisterBenchmarks(form);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
