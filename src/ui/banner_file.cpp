@@ -49,7 +49,7 @@ TBannerLoad LoadBannerFile(const QString& path) {
     if (!result.Ok()) {
         return CannotDecode(path, result);
     }
-    const QImage picture = ToQImage(result.Picture);
+    const QImage picture = ToScreenImage(result.Picture);
     if (picture.isNull()) {
         return CannotDecode(path, result);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/board.h"
 #include "ui/click_panel.h"
+#include "ui/fitted_picture.h"
 #include "ui/fonts.h"
 #include "ui/panel_look.h"
 #include "ui/place.h"
@@ -18,10 +19,9 @@ namespace {
 // The background is the only control that follows the window's size: it sits
 // alone in the client area's layout, every other control at a fixed place.
 QLabel* BuildBackground(QWidget* client) {
-    auto* background = new QLabel(client);
+    auto* background = new TFittedPicture(client, QStringLiteral(":/background.jpg"));
     background->setObjectName(QStringLiteral("Image1"));
     background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    ShowStretched(*background, QStringLiteral(":/background.jpg"));
     auto* layout = new QGridLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(background, 0, 0);

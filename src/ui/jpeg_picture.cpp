@@ -24,6 +24,28 @@ bool IsWellFormed(const quintaro::TDecodedPicture& picture) {
     return picture.Pixels.size() == expected;
 }
 
+std::size_t RowBytes(const quintaro::TDecodedPicture& picture) {
+    return std::size_t(picture.Width) * std::size_t(picture.Channels);
+}
+
+// One packed row of grey or RGB samples as 0xffRRGGBB pixels.
+void WidenRow(const unsigned char* samples, int channels, int width, QRgb* pixels) {
+    for (int x = 0; x < width; ++x, samples += channels) {
+        pixels[x] = channels == 1 ? qRgb(samples[0], samples[0], samples[0])
+                                  : qRgb(samples[0], samples[1], samples[2]);
+    }
+}
+
+quintaro::TJpegResult DecodeResource(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return quintaro::DecodeJpegMemory(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                      std::size_t(bytes.size()));
+}
+
 } // namespace
 
 QImage ToQImage(const quintaro::TDecodedPicture& picture) {
@@ -35,20 +57,35 @@ QImage ToQImage(const quintaro::TDecodedPicture& picture) {
         return {}; // no memory for it
     }
     // QImage pads every row to four bytes; the decoded rows are packed.
-    const std::size_t rowBytes = std::size_t(picture.Width) * std::size_t(picture.Channels);
+    const std::size_t rowBytes = RowBytes(picture);
     for (int y = 0; y < picture.Height; ++y) {
         std::memcpy(image.scanLine(y), picture.Pixels.data() + y * rowBytes, rowBytes);
     }
     return image;
 }
 
-QImage LoadJpegResource(const QString& resourcePath) {
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+QImage ToScreenImage(const quintaro::TDecodedPicture& picture) {
+    if (!IsWellFormed(picture)) {
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    const quintaro::TJpegResult result = quintaro::DecodeJpegMemory(
-        reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {}; // no memory for it
+    }
+    const std::size_t rowBytes = RowBytes(picture);
+    for (int y = 0; y < picture.Height; ++y) {
+        WidenRow(picture.Pixels.data() + y * rowBytes, picture.Channels, picture.Width,
+                 reinterpret_cast<QRgb*>(image.scanLine(y)));
+    }
+    return image;
+}
+
+QImage LoadJpegResource(const QString& resourcePath) {
+    const quintaro::TJpegResult result = DecodeResource(resourcePath);
     return result.Ok() ? ToQImage(result.Picture) : QImage();
+}
+
+QImage LoadJpegScreenResource(const QString& resourcePath) {
+    const quintaro::TJpegResult result = DecodeResource(resourcePath);
+    return result.Ok() ? ToScreenImage(result.Picture) : QImage();
 }

@@ -49,7 +49,7 @@ void DressPanel(QLabel& panel, const TPanelLook& look) {
 
 void ShowStretched(QLabel& picture, const QString& resourcePath) {
     picture.setScaledContents(true);
-    picture.setPixmap(QPixmap::fromImage(LoadJpegResource(resourcePath)));
+    picture.setPixmap(QPixmap::fromImage(LoadJpegScreenResource(resourcePath)));
 }
 
 } // namespace quintaro::ui
