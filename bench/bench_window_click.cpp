@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -57,6 +59,15 @@ void ClickTile(TForm1& form, int number) {
     SendMouse(*tile, QEvent::MouseButtonRelease);
 }
 
+// Until the window is on the (offscreen) screen nothing it changes is painted.
+void WaitUntilExposed(TForm1& form) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!form.windowHandle()->isExposed() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
 void RegisterBenchmarks(TForm1& form) {
     benchmark::RegisterBenchmark("RecordSpinAlone", [](benchmark::State& state) {
         TSpinGame game;
@@ -95,6 +106,7 @@ int main(int argc, char* argv[]) {
     };
     TForm1 form(std::move(options));
     form.show();
+    WaitUntilExposed(form);
     form.frm1act();
     QCoreApplication::processEvents();
     RegisterBenchmarks(form);
