@@ -1,6 +1,6 @@
 // One result entered through the real window, offscreen: a click on a tile, delivered as the
 // toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
-// the engine's cycle alone, and the click with the paint that follows it.
+// the engine's cycle alone, and the click with the paint of the controls it changed.
 #include "game/spin_game.h"
 #include "game/wheel_table.h"
 #include "ui/Unit1.h"
@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWindow>
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -68,27 +70,54 @@ void WaitUntilExposed(TForm1& form) {
     }
 }
 
+// The controls a result changes: the four readout boxes, the indicator bar with its square, and
+// the history line.
+std::vector<QWidget*> ReadoutControls(const TForm1& form) {
+    std::vector<QWidget*> controls;
+    for (const char* name : {"Memo4", "Memo5", "Memo6", "Memo9", "Panel39", "StatusBar1"}) {
+        controls.push_back(form.findChild<QWidget*>(QString::fromLatin1(name)));
+    }
+    return controls;
+}
+
+void PaintInto(QImage& canvas, const std::vector<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        if (control->isVisible()) {
+            control->render(&canvas);
+        }
+    }
+}
+
+void RecordSpinAlone(benchmark::State& state) {
+    TSpinGame game;
+    RunResults(
+        state, [&game](int number) { game.RecordSpin(number, kThreshold); },
+        [&game] { game.Reset(); });
+}
+
+void ClickTiles(benchmark::State& state, TForm1& form) {
+    RunResults(
+        state, [&form](int number) { ClickTile(form, number); }, [&form] { form.Button3Click(); });
+}
+
+// The click, then the controls that show the readout painted, as the next paint of the window
+// paints them (into an image here, so nothing is flushed to a screen).
+void ClickTilesAndPaintReadout(benchmark::State& state, TForm1& form) {
+    const std::vector<QWidget*> readout = ReadoutControls(form);
+    QImage canvas(form.size(), QImage::Format_RGB32);
+    const auto clickAndPaint = [&](int number) {
+        ClickTile(form, number);
+        PaintInto(canvas, readout);
+    };
+    RunResults(state, clickAndPaint, [&form] { form.Button3Click(); });
+}
+
 void RegisterBenchmarks(TForm1& form) {
-    benchmark::RegisterBenchmark("RecordSpinAlone", [](benchmark::State& state) {
-        TSpinGame game;
-        RunResults(
-            state, [&game](int number) { game.RecordSpin(number, kThreshold); },
-            [&game] { game.Reset(); });
-    });
-    const auto resetForm = [&form] { form.Button3Click(); };
-    benchmark::RegisterBenchmark("ClickTile", [&form, resetForm](benchmark::State& state) {
-        RunResults(
-            state, [&form](int number) { ClickTile(form, number); }, resetForm);
-    });
-    // The click, then the paint of what it changed, as the event loop runs it next.
-    benchmark::RegisterBenchmark("ClickTileAndPaint", [&form, resetForm](benchmark::State& state) {
-        RunResults(
-            state,
-            [&form](int number) {
-                ClickTile(form, number);
-                QCoreApplication::processEvents();
-            },
-            resetForm);
+    benchmark::RegisterBenchmark("RecordSpinAlone", RecordSpinAlone);
+    benchmark::RegisterBenchmark("ClickTile",
+                                 [&form](benchmark::State& state) { ClickTiles(state, form); });
+    benchmark::RegisterBenchmark("ClickTileAndPaintReadout", [&form](benchmark::State& state) {
+        ClickTilesAndPaintReadout(state, form);
     });
 }
 
@@ -109,6 +138,8 @@ int main(int argc, char* argv[]) {
     WaitUntilExposed(form);
     form.frm1act();
     QCoreApplication::processEvents();
+    std::fprintf(stderr, "visible %d exposed %d\n", form.isVisible(),
+                 form.windowHandle()->isExposed());
     RegisterBenchmarks(form);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
