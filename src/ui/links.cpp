@@ -3,8 +3,25 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace quintaro::ui {
+
+namespace {
+
+// A line that is not clean text (bytes that are no UTF-8, control characters
+// such as NUL) is no link: opening it would hand the desktop a garbage path.
+QString LinkText(const QByteArray& line) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = QString(utf8(line)).trimmed();
+    const bool control = std::any_of(text.begin(), text.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    return utf8.hasError() || control ? QString() : text;
+}
+
+} // namespace
 
 QString ReadBannerLink(const QString& path) {
     // Opening a pipe or a device would block start-up or read without end:
@@ -22,7 +39,7 @@ QString ReadBannerLink(const QString& path) {
     if (lineEnd < 0 && head.size() > kBannerLinkMaxBytes) {
         return {};
     }
-    return QString::fromUtf8(lineEnd < 0 ? head : head.left(lineEnd)).trimmed();
+    return LinkText(lineEnd < 0 ? head : head.left(lineEnd));
 }
 
 QUrl LinkUrl(const QString& text, const QString& programFolder) {

@@ -267,10 +267,6 @@ void THostileFilesTest::hostileLinkFiles() {
     QCOMPARE(fixture.Errors, QStringList());
     ExpectStartUpCompleted(form);
     QTest::mouseClick(Control<QWidget>(form, "Image2"), Qt::LeftButton);
-    QEXPECT_FAIL("binary garbage",
-                 "the first line of binary bytes is taken as a document path and handed on", Abort);
-    QEXPECT_FAIL("a picture instead of a link",
-                 "the first line of binary bytes is taken as a document path and handed on", Abort);
     QCOMPARE(fixture.Opened, QList<QUrl>{});
 }
 

@@ -45,6 +45,9 @@ void TWindowHelpersTest::readBannerLink_data() {
     QTest::newRow("longest line") << longest << QString::fromLatin1(longest);
     QTest::newRow("longest line and newline") << longest + '\n' << QString::fromLatin1(longest);
     QTest::newRow("line over the cap") << longest + 'x' << QString();
+    QTest::newRow("bytes that are no UTF-8") << QByteArray("\xff\xd8\xff\xe0JFIF\n") << QString();
+    QTest::newRow("NUL inside") << QByteArray("https://a.example/\0x\n", 21) << QString();
+    QTest::newRow("control character") << QByteArray("https://a\x1b.example/") << QString();
     QTest::newRow("line over the cap, then more") << longest + "x\nhttps://a.example/" << QString();
 }
 
