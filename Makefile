@@ -3,19 +3,21 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 ifeq ($(CI),true)
-CMAKE_ARGS += -DQUINTARO_WERROR=ON
+override CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
 .PHONY: run test build configure sanitize fuzz package
 
+# The program alone: neither the tests nor the benchmarks, whose packages only
+# `make test` installs.
 run:
 	scripts/install-deps run
-	$(MAKE) build
+	$(MAKE) build CMAKE_ARGS="$(CMAKE_ARGS) -DQUINTARO_BUILD_TESTS=OFF -DQUINTARO_BUILD_BENCH=OFF"
 	$(BUILD_DIR)/src/quintaro
 
 test:
 	scripts/install-deps test
-	$(MAKE) build
+	$(MAKE) build CMAKE_ARGS="$(CMAKE_ARGS) -DQUINTARO_BUILD_TESTS=ON -DQUINTARO_BUILD_BENCH=ON"
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
