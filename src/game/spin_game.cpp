@@ -3,6 +3,8 @@
 #include "game/readout_text.h"
 #include "game/statistics.h"
 
+#include <array>
+
 namespace quintaro {
 
 TSpinGame::TSpinGame()
@@ -49,29 +51,13 @@ void TSpinGame::AppendHistory(std::string_view entry) {
 }
 
 void TSpinGame::Raise(TTally tally) {
-    switch (tally) {
-    case TTally::Red:
-        ++FRedCount;
-        break;
-    case TTally::Black:
-        ++FBlackCount;
-        break;
-    case TTally::Even:
-        ++FEvenCount;
-        break;
-    case TTally::Odd:
-        ++FOddCount;
-        break;
-    case TTally::Low:
-        ++FLowCount;
-        break;
-    case TTally::High:
-        ++FHighCount;
-        break;
-    case TTally::Zero:
-        ++FZeroCount;
-        break;
-    }
+    // Indexed by TTally.
+    static constexpr std::array<std::int32_t TSpinGame::*, 7> kCounters{
+        &TSpinGame::FRedCount,  &TSpinGame::FBlackCount, &TSpinGame::FEvenCount,
+        &TSpinGame::FOddCount,  &TSpinGame::FLowCount,   &TSpinGame::FHighCount,
+        &TSpinGame::FZeroCount,
+    };
+    ++(this->*kCounters[static_cast<std::size_t>(tally)]);
 }
 
 namespace {
