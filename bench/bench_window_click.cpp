@@ -1,6 +1,8 @@
 // One result entered through the real window, offscreen: a click on a tile, delivered as the
 // toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
 // the engine's cycle alone, and the click with the paint of the controls it changed.
+#include "form_fixture.h"
+
 #include "game/spin_game.h"
 #include "game/wheel_table.h"
 #include "ui/Unit1.h"
@@ -10,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMouseEvent>
 #include <QWindow>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 namespace {
 
 using quintaro::TSpinGame;
+using quintaro::test::ClickTile;
 using quintaro::ui::TForm1;
 
 constexpr int kThreshold = 60;
@@ -44,21 +46,6 @@ void RunResults(benchmark::State& state, const std::function<void(int)>& enter,
             state.ResumeTiming();
         }
     }
-}
-
-void SendMouse(QWidget& tile, QEvent::Type type) {
-    const QPointF inside(tile.width() / 2.0, tile.height() / 2.0);
-    QMouseEvent event(type, inside, tile.mapToGlobal(inside), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&tile, &event);
-}
-
-void ClickTile(TForm1& form, int number) {
-    const std::string_view name = quintaro::WheelEntry(number).TileName;
-    auto* tile = form.findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    SendMouse(*tile, QEvent::MouseButtonPress);
-    SendMouse(*tile, QEvent::MouseButtonRelease);
 }
 
 // Until the window is on the (offscreen) screen nothing it changes is painted.

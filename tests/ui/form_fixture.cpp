@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include "keyboard.h"
+
 #include "game/wheel_table.h"
 #include "ui/colours.h"
 
@@ -65,11 +67,17 @@ QRect ClientGeometry(const QWidget& control) {
     return control.geometry().translated(-origin);
 }
 
-void ClickTile(const QWidget& form, int number) {
+QWidget& Tile(const QWidget& form, int number) {
     const std::string_view name = WheelEntry(number).TileName;
-    auto* tile = form.findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
-    QVERIFY(tile != nullptr);
-    QTest::mouseClick(tile, Qt::LeftButton);
+    auto* tile = form.findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    if (tile == nullptr) {
+        qFatal("The window has no tile %.*s for %d", int(name.size()), name.data(), number);
+    }
+    return *tile;
+}
+
+void ClickTile(const QWidget& form, int number) {
+    QTest::mouseClick(&Tile(form, number), Qt::LeftButton);
 }
 
 void ClickTiles(const QWidget& form, const std::vector<int>& numbers) {
@@ -80,6 +88,102 @@ void ClickTiles(const QWidget& form, const std::vector<int>& numbers) {
 
 void SetThreshold(const QWidget& form, int position) {
     Control<QSlider>(form, "TrackBar1")->setValue(position);
+}
+
+int Threshold(const QWidget& form) {
+    return Control<QSlider>(form, "TrackBar1")->value();
+}
+
+std::vector<TStep> AtThreshold(int threshold, const std::vector<int>& numbers) {
+    std::vector<TStep> steps;
+    for (const int number : numbers) {
+        steps.push_back({number, threshold});
+    }
+    return steps;
+}
+
+std::vector<TStep> Joined(const std::vector<std::vector<TStep>>& parts) {
+    std::vector<TStep> steps;
+    for (const std::vector<TStep>& part : parts) {
+        steps.insert(steps.end(), part.begin(), part.end());
+    }
+    return steps;
+}
+
+TFormPlayer::TFormPlayer(ui::TForm1& form, TInput input, TSpinGame start)
+    : FForm(form), FInput(input), FEngine(std::move(start)), FStates{FEngine} {}
+
+void TFormPlayer::Enter(int number) {
+    const int threshold = Threshold(FForm);
+    Deliver(number);
+    Record(number, threshold);
+}
+
+void TFormPlayer::Deliver(int number) {
+    switch (FInput) {
+    case TInput::Click:
+        ClickTile(FForm, number);
+        return;
+    case TInput::Keys:
+        Type(FForm, KeysFor(number));
+        return;
+    case TInput::Keypad:
+        Type(FForm, KeysFor(number, Qt::KeypadModifier));
+        return;
+    case TInput::Handler:
+        FForm.RecordTile(number);
+        return;
+    }
+}
+
+void TFormPlayer::Record(int number, int threshold) {
+    FEngine.RecordSpin(number, threshold);
+    FStates.push_back(FEngine);
+}
+
+// The keys have no reset of their own: every input method but the handler
+// resets with the button.
+void TFormPlayer::Reset() {
+    if (FInput == TInput::Handler) {
+        FForm.Button3Click();
+    } else {
+        QTest::mouseClick(Control<QWidget>(FForm, "Button3"), Qt::LeftButton);
+    }
+    FEngine.Reset();
+    FStates.push_back(FEngine);
+}
+
+void TFormPlayer::Step(int numberOrReset) {
+    if (numberOrReset == kReset) {
+        Reset();
+    } else {
+        Enter(numberOrReset);
+    }
+}
+
+void TFormPlayer::Play(const std::vector<int>& numbersOrResets) {
+    for (const int step : numbersOrResets) {
+        Step(step);
+    }
+}
+
+void TFormPlayer::PlayStep(const TStep& step) {
+    if (step.Number != kReset) {
+        SetThreshold(FForm, step.Threshold);
+    }
+    Step(step.Number);
+}
+
+void TFormPlayer::Play(const std::vector<TStep>& steps) {
+    for (const TStep& step : steps) {
+        PlayStep(step);
+    }
+}
+
+void TFormPlayer::Follow(const std::vector<int>& numbers) {
+    for (const int number : numbers) {
+        Record(number, Threshold(FForm));
+    }
 }
 
 QStringList Lines(const std::vector<std::string>& lines) {

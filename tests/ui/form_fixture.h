@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_readout.h"
+#include "game/spin_game.h"
 #include "ui/Unit1.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -17,6 +19,19 @@
 #include <vector>
 
 class QTextEdit;
+
+// Runs a helper that checks with QVERIFY or QCOMPARE, and leaves the calling
+// test function at the helper's first failure: a QVERIFY inside a helper only
+// returns from the helper. A second argument, when given, is printed with the
+// failure, to say which step of a loop it was.
+#define CHECKED(call, ...)                                                                         \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed()) {                                                          \
+            qInfo() << "checked at" << __FILE__ << __LINE__ __VA_OPT__(<< __VA_ARGS__);            \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
 
 namespace quintaro::test {
 
@@ -76,15 +91,70 @@ template <class TControl> TControl* Control(const QWidget& form, const char* nam
 // where the parent has one.
 QRect ClientGeometry(const QWidget& control);
 
+// The tile that shows number, found by its name in the wheel table. A window
+// without it is broken beyond any test, so the program stops there.
+QWidget& Tile(const QWidget& form, int number);
+
 void ClickTile(const QWidget& form, int number);
 void ClickTiles(const QWidget& form, const std::vector<int>& numbers);
 void SetThreshold(const QWidget& form, int position);
+int Threshold(const QWidget& form); // the slider's position
+
+// How a result reaches the window: a click on its tile, its keys typed on the
+// main keys or on the keypad, or the window's handler called directly.
+enum class TInput { Click, Keys, Keypad, Handler };
+
+// A reset in a list of steps, where a result would stand.
+inline constexpr int kReset = -1;
+
+// One step of a game: a result entered with the slider at Threshold, or a
+// reset (Number kReset), which leaves the slider where it is.
+struct TStep {
+    int Number;
+    int Threshold;
+};
+
+std::vector<TStep> AtThreshold(int threshold, const std::vector<int>& numbers);
+std::vector<TStep> Joined(const std::vector<std::vector<TStep>>& parts);
+
+// A game played on the window and, in lockstep, on an engine: every result is
+// entered through the input method at the slider's position and recorded by
+// the engine at that same position, every reset is the reset button (or
+// handler) and the engine's reset. The engine's state after every step is
+// kept, the starting state first. It checks nothing itself, so benchmarks can
+// play too; the tests compare the window with Engine() or States().
+class TFormPlayer {
+public:
+    explicit TFormPlayer(ui::TForm1& form, TInput input = TInput::Click, TSpinGame start = {});
+
+    void Enter(int number); // at the slider's position
+    void Reset();
+    void Step(int numberOrReset); // a result or kReset, at the slider's position
+    void Play(const std::vector<int>& numbersOrResets);
+    void PlayStep(const TStep& step); // the slider moved to the step's threshold first
+    void Play(const std::vector<TStep>& steps);
+    // A result the window was given some other way (keys typed by the test):
+    // the engine alone records it, at the slider's position.
+    void Follow(const std::vector<int>& numbers);
+
+    const TSpinGame& Engine() const { return FEngine; }
+    const std::vector<TSpinGame>& States() const { return FStates; }
+
+private:
+    void Deliver(int number);
+    void Record(int number, int threshold);
+
+    ui::TForm1& FForm;
+    TInput FInput;
+    TSpinGame FEngine;
+    std::vector<TSpinGame> FStates;
+};
 
 QStringList Lines(const std::vector<std::string>& lines);
 QStringList ShownLines(const QTextEdit& memo);
 
 // Compares every control that shows part of the readout with the readout.
-// Check QTest::currentTestFailed() after it.
+// Call it through CHECKED.
 void ExpectShows(const QWidget& form, const TGameReadout& readout);
 
 } // namespace quintaro::test

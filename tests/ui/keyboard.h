@@ -37,11 +37,14 @@ inline TKeys Joined(std::initializer_list<TKeys> parts) {
 }
 
 // The keys that enter a result: one digit where it cannot start a two-digit
-// result, a lone 1-3 confirmed with Return, two digits otherwise.
-inline TKeys KeysFor(int number) {
-    const TKeys digits = Digits(std::to_string(number));
+// result, a lone 1-3 confirmed with Return (Enter on the keypad), two digits
+// otherwise.
+inline TKeys KeysFor(int number, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const TKeys digits = Digits(std::to_string(number), modifiers);
     if (number >= 1 && number <= 3) {
-        return Joined({digits, {QKeyCombination(Qt::Key_Return)}});
+        const Qt::Key confirm =
+            modifiers.testFlag(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return;
+        return Joined({digits, {QKeyCombination(modifiers, confirm)}});
     }
     return digits;
 }

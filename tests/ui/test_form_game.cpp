@@ -1,5 +1,5 @@
-// Games played through clicks on the real window, each compared step by step
-// with the engine playing the same results at the same thresholds.
+// Games played on the real window, each compared step by step with the engine
+// playing the same results at the same thresholds.
 #include "form_fixture.h"
 
 #include "game/spin_game.h"
@@ -14,32 +14,10 @@
 using namespace quintaro;
 using namespace quintaro::test;
 
-// One step of a game: a result clicked at the slider's position, or a reset.
-struct TStep {
-    int Number; // kReset for the reset button
-    int Threshold;
-};
-Q_DECLARE_METATYPE(std::vector<TStep>)
+Q_DECLARE_METATYPE(std::vector<quintaro::test::TStep>)
+Q_DECLARE_METATYPE(quintaro::test::TInput)
 
 namespace {
-
-constexpr int kReset = -1;
-
-std::vector<TStep> AtThreshold(int threshold, const std::vector<int>& numbers) {
-    std::vector<TStep> steps;
-    for (const int number : numbers) {
-        steps.push_back({number, threshold});
-    }
-    return steps;
-}
-
-std::vector<TStep> Joined(std::vector<std::vector<TStep>> parts) {
-    std::vector<TStep> steps;
-    for (const std::vector<TStep>& part : parts) {
-        steps.insert(steps.end(), part.begin(), part.end());
-    }
-    return steps;
-}
 
 // A fixed walk over the wheel, long enough to empty the history line twice.
 std::vector<int> LongWalk(int count) {
@@ -62,28 +40,12 @@ private slots:
     void gamesShowTheEnginesReadout();
     void resetAtSixtyFiveKeepsTheCaption();
     void resetFromFiftyOneSetsSixtyFive();
+    void ninetyFirstResultClosesTheWindow_data();
     void ninetyFirstResultClosesTheWindow();
     void typingIsReplacedByTheNextResult();
     void numbersOffTheWheelAreIgnored();
     void sliderOnlyChangesTheCaption();
-
-private:
-    void Started() override { FEngine = TSpinGame(); }
-    void Play(const TStep& step);
-
-    TSpinGame FEngine;
 };
-
-void TFormGameTest::Play(const TStep& step) {
-    if (step.Number == kReset) {
-        QTest::mouseClick(Control<QWidget>(Form(), "Button3"), Qt::LeftButton);
-        FEngine.Reset();
-        return;
-    }
-    SetThreshold(Form(), step.Threshold);
-    ClickTile(Form(), step.Number);
-    FEngine.RecordSpin(step.Number, step.Threshold);
-}
 
 void TFormGameTest::gamesShowTheEnginesReadout_data() {
     QTest::addColumn<std::vector<TStep>>("steps");
@@ -104,98 +66,95 @@ void TFormGameTest::gamesShowTheEnginesReadout_data() {
 
 void TFormGameTest::gamesShowTheEnginesReadout() {
     QFETCH(std::vector<TStep>, steps);
+    TFormPlayer player(Form());
     for (const TStep& step : steps) {
-        Play(step);
-        ExpectShows(Form(), FEngine.Readout());
-        if (QTest::currentTestFailed()) {
-            return;
-        }
+        player.PlayStep(step);
+        CHECKED(ExpectShows(Form(), player.Engine().Readout()));
     }
 }
 
 void TFormGameTest::resetAtSixtyFiveKeepsTheCaption() {
-    ClickTiles(Form(), {1, 3, 5});
+    TFormPlayer player(Form());
+    player.Play({1, 3, 5});
     SetThreshold(Form(), 65);
     auto* group = Control<QGroupBox>(Form(), "GroupBox3");
     // The slider already stands at 65: reset must not rewrite the caption.
     group->setTitle(QStringLiteral("untouched"));
-    QTest::mouseClick(Control<QWidget>(Form(), "Button3"), Qt::LeftButton);
+    player.Reset();
     QCOMPARE(group->title(), QStringLiteral("untouched"));
-    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), 65);
-    FEngine.RecordSpin(1, 60);
-    FEngine.RecordSpin(3, 60);
-    FEngine.RecordSpin(5, 60);
-    FEngine.Reset();
+    QCOMPARE(Threshold(Form()), 65);
     // Emptied boxes; the percentages and the indicator stay until the next result.
-    ExpectShows(Form(), FEngine.Readout());
-    QVERIFY(!FEngine.Readout().PercentLines.empty());
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
+    QVERIFY(!player.Engine().Readout().PercentLines.empty());
 }
 
 void TFormGameTest::resetFromFiftyOneSetsSixtyFive() {
+    TFormPlayer player(Form());
     SetThreshold(Form(), 51);
-    ClickTiles(Form(), {30, 32});
-    QTest::mouseClick(Control<QWidget>(Form(), "Button3"), Qt::LeftButton);
-    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), 65);
+    player.Play({30, 32});
+    player.Reset();
+    QCOMPARE(Threshold(Form()), 65);
     QCOMPARE(Control<QGroupBox>(Form(), "GroupBox3")->title(), QStringLiteral("СОВЕТНИК    65"));
     QVERIFY(Control<QTextEdit>(Form(), "Memo5")->toPlainText().isEmpty());
     // The next result counts from one and is judged against 65.
-    ClickTile(Form(), 4);
-    FEngine.Reset();
-    FEngine.RecordSpin(4, 65);
-    ExpectShows(Form(), FEngine.Readout());
+    player.Enter(4);
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
+}
+
+void TFormGameTest::ninetyFirstResultClosesTheWindow_data() {
+    QTest::addColumn<TInput>("input");
+    QTest::newRow("clicked") << TInput::Click;
+    QTest::newRow("typed on the main keys") << TInput::Keys;
+    QTest::newRow("typed on the keypad") << TInput::Keypad;
+    QTest::newRow("through the handler") << TInput::Handler;
 }
 
 void TFormGameTest::ninetyFirstResultClosesTheWindow() {
-    const std::vector<int> numbers = LongWalk(91);
-    for (std::size_t i = 0; i < 90; ++i) {
-        ClickTile(Form(), numbers[i]);
-        FEngine.RecordSpin(numbers[i], 60);
-    }
+    QFETCH(TInput, input);
+    TFormPlayer player(Form(), input);
+    const std::vector<int> numbers = LongWalk(kMoveLimit + 1);
+    player.Play(std::vector<int>(numbers.begin(), numbers.end() - 1));
     QVERIFY(Form().isVisible());
-    ClickTile(Form(), numbers[90]);
-    FEngine.RecordSpin(numbers[90], 60);
-    QVERIFY(FEngine.Readout().CloseRequested);
+    player.Enter(numbers.back());
+    QVERIFY(player.Engine().Readout().CloseRequested);
     QVERIFY(!Form().isVisible());
     // The last readout was drawn before the window closed.
-    ExpectShows(Form(), FEngine.Readout());
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
 }
 
 void TFormGameTest::typingIsReplacedByTheNextResult() {
-    ClickTile(Form(), 8);
+    TFormPlayer player(Form());
+    player.Enter(8);
     auto* probability = Control<QTextEdit>(Form(), "Memo4");
     probability->moveCursor(QTextCursor::End);
     QTest::keyClicks(probability, QStringLiteral("typed"));
     QVERIFY(probability->toPlainText().endsWith(QStringLiteral("typed")));
-    ClickTile(Form(), 9);
-    FEngine.RecordSpin(8, 60);
-    FEngine.RecordSpin(9, 60);
-    ExpectShows(Form(), FEngine.Readout());
+    player.Enter(9);
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
     QCOMPARE(probability->textCursor().position(), 0);
 }
 
 void TFormGameTest::numbersOffTheWheelAreIgnored() {
-    ClickTile(Form(), 14);
-    FEngine.RecordSpin(14, 60);
+    TFormPlayer player(Form());
+    player.Enter(14);
     for (const int number : {-1, 37, 1000}) {
         Form().RecordTile(number);
     }
-    ExpectShows(Form(), FEngine.Readout());
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
 }
 
 void TFormGameTest::sliderOnlyChangesTheCaption() {
-    ClickTiles(Form(), {1, 3, 5});
-    FEngine.RecordSpin(1, 60);
-    FEngine.RecordSpin(3, 60);
-    FEngine.RecordSpin(5, 60);
+    TFormPlayer player(Form());
+    player.Play({1, 3, 5});
     SetThreshold(Form(), 62);
     QCOMPARE(Control<QGroupBox>(Form(), "GroupBox3")->title(), QStringLiteral("СОВЕТНИК    62"));
     // The advice on screen stays that of the last result.
-    ExpectShows(Form(), FEngine.Readout());
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
     // The slider keeps within its start-up range.
     SetThreshold(Form(), 90);
-    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), 66);
+    QCOMPARE(Threshold(Form()), 66);
     SetThreshold(Form(), 10);
-    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), 51);
+    QCOMPARE(Threshold(Form()), 51);
 }
 
 QTEST_MAIN(TFormGameTest)

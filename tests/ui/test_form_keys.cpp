@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,31 +43,18 @@ ui::TTableKeys& Keys(const QWidget& form) {
     return *form.findChild<ui::TTableKeys*>(QStringLiteral("TableKeys"));
 }
 
-QWidget& Tile(const QWidget& form, int number) {
-    const std::string_view name = WheelEntry(number).TileName;
-    return *form.findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
-}
-
 const QWidget& Mark(const QWidget& form) {
     return *form.findChild<QWidget*>(QStringLiteral("TileMark"));
 }
 
 // The pending number as the player sees it: the mark over its tile, or none.
+// Call it through CHECKED.
 void ExpectPending(const QWidget& form, int number) {
     QCOMPARE(Keys(form).Pending().value_or(kNone), number);
     QCOMPARE(Mark(form).isVisibleTo(&form), number != kNone);
     if (number != kNone) {
         QCOMPARE(Mark(form).geometry(), Tile(form, number).geometry());
     }
-}
-
-TKeys Typed(const std::vector<int>& numbers) {
-    TKeys keys;
-    for (const int number : numbers) {
-        const TKeys more = KeysFor(number);
-        keys.insert(keys.end(), more.begin(), more.end());
-    }
-    return keys;
 }
 
 } // namespace
@@ -78,7 +66,6 @@ private slots:
     void typing_data();
     void typing();
     void typedResultsAreJudgedAgainstTheSlider();
-    void ninetyFirstTypedResultClosesTheWindow();
     void markFramesThePendingTile_data();
     void markFramesThePendingTile();
     void clickDropsThePendingNumber();
@@ -90,17 +77,13 @@ private slots:
     void boardTooltipTellsTheKeys();
 
 private:
-    void Started() override { FEngine = TSpinGame(); }
-    void Record(const std::vector<int>& numbers, int threshold = 60);
+    void Started() override { FPlayer = std::make_unique<TFormPlayer>(Form()); }
+    // The results the keys should have entered, recorded by the engine alone.
+    void Record(const std::vector<int>& numbers) { FPlayer->Follow(numbers); }
+    const TGameReadout& Expected() const { return FPlayer->Engine().Readout(); }
 
-    TSpinGame FEngine;
+    std::unique_ptr<TFormPlayer> FPlayer;
 };
-
-void TFormKeysTest::Record(const std::vector<int>& numbers, int threshold) {
-    for (const int number : numbers) {
-        FEngine.RecordSpin(number, threshold);
-    }
-}
 
 void TFormKeysTest::typing_data() {
     QTest::addColumn<TKeys>("keys");
@@ -143,8 +126,8 @@ void TFormKeysTest::typing() {
     QFETCH(int, pending);
     Type(Form(), keys);
     Record(entered);
-    ExpectShows(Form(), FEngine.Readout());
-    ExpectPending(Form(), pending);
+    CHECKED(ExpectShows(Form(), Expected()));
+    CHECKED(ExpectPending(Form(), pending));
 }
 
 void TFormKeysTest::typedResultsAreJudgedAgainstTheSlider() {
@@ -156,25 +139,10 @@ void TFormKeysTest::typedResultsAreJudgedAgainstTheSlider() {
         atTop.RecordSpin(number, 66);
     }
     SetThreshold(Form(), 51);
-    Type(Form(), Typed(reds));
-    Record(reds, 51);
-    QVERIFY(FEngine.Readout() != atTop.Readout());
-    ExpectShows(Form(), FEngine.Readout());
-}
-
-void TFormKeysTest::ninetyFirstTypedResultClosesTheWindow() {
-    std::vector<int> numbers;
-    for (int i = 0; i < kMoveLimit; ++i) {
-        numbers.push_back(i % 37);
-    }
-    Type(Form(), Typed(numbers));
-    QVERIFY(Form().isVisible());
-    Type(Form(), Digits("5"));
-    numbers.push_back(5);
-    Record(numbers);
-    QVERIFY(FEngine.Readout().CloseRequested);
-    QVERIFY(!Form().isVisible());
-    ExpectShows(Form(), FEngine.Readout());
+    TFormPlayer typed(Form(), TInput::Keys);
+    typed.Play(reds);
+    QVERIFY(typed.Engine().Readout() != atTop.Readout());
+    CHECKED(ExpectShows(Form(), typed.Engine().Readout()));
 }
 
 void TFormKeysTest::markFramesThePendingTile_data() {
@@ -201,24 +169,24 @@ void TFormKeysTest::markFramesThePendingTile() {
     };
     QCOMPARE(colourAt(onLine), colour);
     Type(Form(), Digits(std::to_string(number)));
-    ExpectPending(Form(), number);
+    CHECKED(ExpectPending(Form(), number));
     QCOMPARE(colourAt(onLine), ui::kWhite);
     QCOMPARE(colourAt(inside), colour);
     // Entered, refused or cleared: the mark goes each time.
     for (const TKeys& ending : {TKeys{kReturn}, Digits("9"), TKeys{kEscape}}) {
         Type(Form(), Joined({Digits(std::to_string(number)), ending}));
-        ExpectPending(Form(), kNone);
+        CHECKED(ExpectPending(Form(), kNone));
         QCOMPARE(colourAt(onLine), colour);
     }
 }
 
 void TFormKeysTest::clickDropsThePendingNumber() {
     Type(Form(), Digits("2"));
-    ClickTile(Form(), 17);
-    ExpectPending(Form(), kNone);
+    FPlayer->Enter(17);
+    CHECKED(ExpectPending(Form(), kNone));
     Type(Form(), Digits("5"));
-    Record({17, 5});
-    ExpectShows(Form(), FEngine.Readout());
+    Record({5});
+    CHECKED(ExpectShows(Form(), Expected()));
 }
 
 void TFormKeysTest::heldKeyEntersOnce() {
@@ -229,7 +197,7 @@ void TFormKeysTest::heldKeyEntersOnce() {
         QApplication::sendEvent(board, &repeat);
     }
     Record({7});
-    ExpectShows(Form(), FEngine.Readout());
+    CHECKED(ExpectShows(Form(), Expected()));
 }
 
 void TFormKeysTest::boardHasTheFocusAtStartUp() {
@@ -239,12 +207,12 @@ void TFormKeysTest::boardHasTheFocusAtStartUp() {
 void TFormKeysTest::focusedButtonLeavesTheKeysToTheBoard() {
     // After a click on the reset button it has the focus; Space must confirm
     // the typed number, never reset the game.
-    ClickTiles(Form(), {8, 11});
+    FPlayer->Play({8, 11});
     auto* reset = Control<QPushButton>(Form(), "Button3");
     reset->setFocus();
     Type(Form(), Joined({Digits("2"), {kSpace, kSpace, kReturn}}));
-    Record({8, 11, 2});
-    ExpectShows(Form(), FEngine.Readout());
+    Record({2});
+    CHECKED(ExpectShows(Form(), Expected()));
 }
 
 void TFormKeysTest::readoutBoxKeepsItsKeys() {
@@ -257,25 +225,24 @@ void TFormKeysTest::readoutBoxKeepsItsKeys() {
     const QString typed = memo->toPlainText() + QStringLiteral("275 ");
     Type(Form(), Joined({Digits("27"), Pad("5"), {kSpace}}));
     QCOMPARE(memo->toPlainText(), typed);
-    ExpectPending(Form(), kNone);
+    CHECKED(ExpectPending(Form(), kNone));
     // Undo and redo inside the box are the box's own: the game neither steps
     // back nor brings the 14 back.
     Press(Form(), kUndoKey);
     QVERIFY(memo->toPlainText() != typed);
     Press(Form(), Qt::ControlModifier | Qt::Key_Y);
-    QCOMPARE(ShownLines(*Control<QTextEdit>(Form(), "Memo5")),
-             Lines(FEngine.Readout().StatisticsLines));
+    QCOMPARE(ShownLines(*Control<QTextEdit>(Form(), "Memo5")), Lines(Expected().StatisticsLines));
     QCOMPARE(Control<QStatusBar>(Form(), "StatusBar1")->currentMessage(),
-             QString::fromStdString(FEngine.Readout().HistoryText));
+             QString::fromStdString(Expected().HistoryText));
 }
 
 void TFormKeysTest::clickOnTheBoardTakesTheKeysBack() {
     Control<QTextEdit>(Form(), "Memo5")->setFocus();
-    ClickTile(Form(), 20);
+    FPlayer->Enter(20);
     QCOMPARE(Form().focusWidget(), Control<QWidget>(Form(), "Panel1"));
     Type(Form(), Digits("6"));
-    Record({20, 6});
-    ExpectShows(Form(), FEngine.Readout());
+    Record({6});
+    CHECKED(ExpectShows(Form(), Expected()));
 }
 
 void TFormKeysTest::boardTooltipTellsTheKeys() {

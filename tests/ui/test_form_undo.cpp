@@ -23,39 +23,6 @@ Q_DECLARE_METATYPE(QKeyCombination)
 
 namespace {
 
-constexpr int kReset = -1;
-
-// A game on the window and the same game on an engine, with the engine's
-// state after every step.
-class TPlayedGame {
-public:
-    explicit TPlayedGame(QWidget& form) : FForm(form) {}
-
-    void Play(const std::vector<int>& steps) {
-        for (const int step : steps) {
-            Step(step);
-        }
-    }
-
-    // A result clicked at the slider's position, or the reset button.
-    void Step(int step) {
-        if (step == kReset) {
-            QTest::mouseClick(Control<QWidget>(FForm, "Button3"), Qt::LeftButton);
-            Engine.Reset();
-        } else {
-            ClickTile(FForm, step);
-            Engine.RecordSpin(step, Control<QSlider>(FForm, "TrackBar1")->value());
-        }
-        States.push_back(Engine);
-    }
-
-    TSpinGame Engine;
-    std::vector<TSpinGame> States{Engine};
-
-private:
-    QWidget& FForm;
-};
-
 const QKeyCombination kCtrlShiftZ{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z};
 const QKeyCombination kCtrlY{Qt::ControlModifier, Qt::Key_Y};
 
@@ -96,40 +63,40 @@ void TFormUndoTest::undoToStartAndRedoForward_data() {
 
 void TFormUndoTest::undoToStartAndRedoForward() {
     QFETCH(QKeyCombination, redoKey);
-    TPlayedGame game(Form());
+    TFormPlayer game(Form());
     game.Play({1, 3, 5, 0, 7, 20});
     SetThreshold(Form(), 53);
     game.Play({22, kReset, 14, 9});
     // The slider is a setting: stepping through the game leaves it alone.
     SetThreshold(Form(), 57);
-    const int last = static_cast<int>(game.States.size()) - 1;
+    const int last = static_cast<int>(game.States().size()) - 1;
     // One step more than the game has had, which changes nothing.
     for (int state = last - 1; state >= -1; --state) {
         Press(Form(), kUndoKey);
-        ExpectShows(Form(), game.States[std::max(state, 0)].Readout());
-        QVERIFY2(!QTest::currentTestFailed(), qPrintable(QString::number(state)));
+        CHECKED(ExpectShows(Form(), game.States()[std::max(state, 0)].Readout()),
+                "undo to " + QString::number(state));
     }
     for (int state = 1; state <= last + 1; ++state) {
         Press(Form(), redoKey);
-        ExpectShows(Form(), game.States[std::min(state, last)].Readout());
-        QVERIFY2(!QTest::currentTestFailed(), qPrintable(QString::number(state)));
+        CHECKED(ExpectShows(Form(), game.States()[std::min(state, last)].Readout()),
+                "redo to " + QString::number(state));
     }
-    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), 57);
+    QCOMPARE(Threshold(Form()), 57);
     QCOMPARE(Control<QGroupBox>(Form(), "GroupBox3")->title(), QStringLiteral("СОВЕТНИК    57"));
 }
 
 void TFormUndoTest::undoOfResetRestoresTheGame() {
-    TPlayedGame game(Form());
+    TFormPlayer game(Form());
     game.Play({2, 4, 6, 8, 10, 11, 13, 15, kReset});
     Press(Form(), kUndoKey);
-    ExpectShows(Form(), game.States[8].Readout());
+    CHECKED(ExpectShows(Form(), game.States()[8].Readout()));
     // The game goes on from where it stood, the ninth result judged against
     // the slider where the reset put it.
-    TSpinGame expected = game.States[8];
-    ClickTile(Form(), 17);
-    expected.RecordSpin(17, 65);
-    QCOMPARE(expected.MoveCount(), 9);
-    ExpectShows(Form(), expected.Readout());
+    TFormPlayer after(Form(), TInput::Click, game.States()[8]);
+    after.Enter(17);
+    QCOMPARE(Threshold(Form()), 65);
+    QCOMPARE(after.Engine().MoveCount(), 9);
+    CHECKED(ExpectShows(Form(), after.Engine().Readout()));
 }
 
 void TFormUndoTest::newStepDropsTheRedoSteps_data() {
@@ -140,74 +107,63 @@ void TFormUndoTest::newStepDropsTheRedoSteps_data() {
 
 void TFormUndoTest::newStepDropsTheRedoSteps() {
     QFETCH(int, step);
-    TPlayedGame game(Form());
+    TFormPlayer game(Form());
     game.Play({1, 3, 5});
     Type(Form(), {kUndoKey, kUndoKey});
-    TPlayedGame after(Form());
-    after.Engine = game.States[1];
+    TFormPlayer after(Form(), TInput::Click, game.States()[1]);
     after.Step(step);
     Type(Form(), {kCtrlY, kCtrlShiftZ});
-    ExpectShows(Form(), after.Engine.Readout());
+    CHECKED(ExpectShows(Form(), after.Engine().Readout()));
     // Undo still reaches back past the new step to the first result.
     Press(Form(), kUndoKey);
-    ExpectShows(Form(), game.States[1].Readout());
+    CHECKED(ExpectShows(Form(), game.States()[1].Readout()));
 }
 
 void TFormUndoTest::undoDropsThePendingNumber() {
-    ClickTiles(Form(), {7, 8});
+    TFormPlayer game(Form());
+    game.Play({7, 8});
     Type(Form(), Joined({Digits("2"), {kUndoKey}, Digits("5")}));
-    TSpinGame expected;
-    expected.RecordSpin(7, 60);
-    expected.RecordSpin(5, 60);
-    ExpectShows(Form(), expected.Readout());
+    TFormPlayer expected(Form(), TInput::Click, game.States()[1]);
+    expected.Follow({5});
+    CHECKED(ExpectShows(Form(), expected.Engine().Readout()));
     QVERIFY(!Form().findChild<QWidget*>(QStringLiteral("TileMark"))->isVisibleTo(&Form()));
 }
 
 void TFormUndoTest::typedResultsAreUndone() {
-    Type(Form(), Joined({KeysFor(1), KeysFor(24), KeysFor(0)}));
-    TSpinGame expected;
-    expected.RecordSpin(1, 60);
+    TFormPlayer game(Form(), TInput::Keys);
+    game.Play({1, 24, 0});
     Type(Form(), {kUndoKey, kUndoKey});
-    ExpectShows(Form(), expected.Readout());
+    CHECKED(ExpectShows(Form(), game.States()[1].Readout()));
 }
 
 void TFormUndoTest::smallLimitKeepsTheNewestSteps() {
     TLimitedForm limited(3);
-    TPlayedGame game(limited.Form);
+    TFormPlayer game(limited.Form);
     game.Play({4, 21, kReset, 33, 9});
     for (int i = 0; i < 5; ++i) {
         Press(limited.Form, kUndoKey);
     }
-    ExpectShows(limited.Form, game.States[2].Readout());
+    CHECKED(ExpectShows(limited.Form, game.States()[2].Readout()));
     for (int i = 0; i < 5; ++i) {
         Press(limited.Form, kCtrlY);
     }
-    ExpectShows(limited.Form, game.States[5].Readout());
+    CHECKED(ExpectShows(limited.Form, game.States()[5].Readout()));
 }
 
 // Played through the window's own handlers: enough results and resets to
 // pass the limit the program is built with.
 void TFormUndoTest::programsLimitBoundsALongSession() {
     constexpr int kSteps = static_cast<int>(TGameHistory::kDefaultLimit) + 10;
-    TSpinGame engine;
-    TSpinGame oldestKept;
+    TFormPlayer game(Form(), TInput::Handler);
     for (int step = 0; step < kSteps; ++step) {
-        if (step == kSteps - static_cast<int>(TGameHistory::kDefaultLimit)) {
-            oldestKept = engine;
-        }
-        if (step % kMoveLimit == kMoveLimit - 1) {
-            Form().Button3Click();
-            engine.Reset();
-        } else {
-            Form().RecordTile(step % 37);
-            engine.RecordSpin(step % 37, Control<QSlider>(Form(), "TrackBar1")->value());
-        }
+        game.Step(step % kMoveLimit == kMoveLimit - 1 ? kReset : step % 37);
     }
     for (std::size_t i = 0; i <= TGameHistory::kDefaultLimit; ++i) {
         Form().Undo();
     }
     QVERIFY(Form().isVisible());
-    ExpectShows(Form(), oldestKept.Readout());
+    const TSpinGame& oldestKept = game.States()[kSteps - TGameHistory::kDefaultLimit];
+    CHECKED(ExpectShows(Form(), oldestKept.Readout()));
 }
 
 QTEST_MAIN(TFormUndoTest)
