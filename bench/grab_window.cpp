@@ -4,6 +4,8 @@
 //
 //   grab_window save FOLDER            writes started.png, twelve.png and resized.png
 //   grab_window compare OLD NEW        exits with 1 and names every picture that differs
+#include "form_fixture.h"
+
 #include "game/wheel_table.h"
 #include "ui/Unit1.h"
 
@@ -16,10 +18,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
+using quintaro::test::ClickTile;
 using quintaro::ui::TForm1;
 
 constexpr std::array kStates{"started", "twelve", "resized"};
@@ -30,13 +32,6 @@ constexpr QSize kResizedTo(1200, 700);
 // A fixed walk over the board (17 and 37 share no factor), zero included.
 int NthResult(int n) {
     return (17 * n + 5) % quintaro::kWheelSize;
-}
-
-void ClickTile(TForm1& form, int number) {
-    const std::string_view name = quintaro::WheelEntry(number).TileName;
-    QTest::mouseClick(
-        form.findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size()))),
-        Qt::LeftButton);
 }
 
 bool Save(TForm1& form, const QDir& folder, const char* state) {
