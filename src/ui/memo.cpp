@@ -6,10 +6,13 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace quintaro::ui {
 
@@ -23,15 +26,67 @@ QString JoinedLines(const std::vector<std::string>& lines) {
     return texts.join(u'\n');
 }
 
-// Line pitch and alignment go into every paragraph: plain text set anew
-// carries no formats of its own.
-void FormatLines(QTextEdit& memo) {
+// Line pitch and alignment of every paragraph; a paragraph the text gains
+// takes them over from the one it is split from.
+QTextBlockFormat LineFormat(QTextEdit& memo) {
     QTextBlockFormat format;
     format.setLineHeight(QFontMetrics(memo.font()).height(), QTextBlockFormat::FixedHeight);
     format.setAlignment(memo.document()->defaultTextOption().alignment());
+    return format;
+}
+
+// The whole text anew, in one edit, so that the box lays it out once.
+void ReplaceAllLines(QTextEdit& memo, const std::vector<std::string>& lines) {
     QTextCursor cursor(memo.document());
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(LineFormat(memo));
+    cursor.insertText(JoinedLines(lines));
+    cursor.endEditBlock();
+}
+
+// The new text goes in behind the old one before the old one goes, so that
+// the box's cursor at the start of the text stays there. Inside an edit the
+// cursor leaves its column to be found when it is needed, instead of laying
+// the line out once more to find it now.
+void ReplaceBlockText(const QTextBlock& block, const QString& text) {
+    const int start = block.position();
+    const int oldLength = block.length() - 1; // without the paragraph's end
+    QTextCursor cursor(block);
+    cursor.beginEditBlock();
+    cursor.setPosition(start + oldLength);
+    cursor.insertText(text);
+    cursor.setPosition(start);
+    cursor.setPosition(start + oldLength, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+}
+
+// Rewrites only the lines that differ, each one in its own edit: the box then
+// lays out those lines alone, and a line that stays as it was costs nothing.
+void ReplaceChangedLines(QTextDocument& document, const std::vector<std::string>& lines) {
+    QTextBlock block = document.begin();
+    for (std::size_t row = 0; block.isValid(); ++row, block = block.next()) {
+        const QString line = row < lines.size() ? QString::fromStdString(lines[row]) : QString();
+        if (block.text() != line) {
+            ReplaceBlockText(block, line);
+        }
+    }
+}
+
+// An empty box still holds one empty paragraph.
+bool SameRowCount(const QTextDocument& document, const std::vector<std::string>& lines) {
+    return static_cast<std::size_t>(document.blockCount()) ==
+           std::max<std::size_t>(lines.size(), 1);
+}
+
+void ShowFirstLine(QTextEdit& memo) {
+    const QTextCursor cursor = memo.textCursor();
+    if (cursor.position() != 0 || cursor.anchor() != 0) {
+        memo.moveCursor(QTextCursor::Start);
+    }
+    memo.verticalScrollBar()->setValue(0);
 }
 
 } // namespace
@@ -43,15 +98,24 @@ QTextEdit* BuildMemo(QWidget* parent, const char* name, const QRect& geometry, c
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBase(*memo, base);
     SetTextColour(*memo, kBlack);
-    FormatLines(*memo);
+    QTextCursor(memo->document()).setBlockFormat(LineFormat(*memo));
     return memo;
 }
 
 void ShowMemoLines(QTextEdit& memo, const std::vector<std::string>& lines) {
-    memo.setPlainText(JoinedLines(lines));
-    FormatLines(memo);
-    memo.moveCursor(QTextCursor::Start);
-    memo.verticalScrollBar()->setValue(0);
+    QTextDocument& document = *memo.document();
+    // The readout is no step the user could take back inside the box; turning
+    // undo off also drops whatever the user had typed there.
+    document.setUndoRedoEnabled(false);
+    // Text the user typed goes whole, as if the box were set anew.
+    if (!document.isModified() && SameRowCount(document, lines)) {
+        ReplaceChangedLines(document, lines);
+    } else {
+        ReplaceAllLines(memo, lines);
+    }
+    document.setModified(false);
+    document.setUndoRedoEnabled(true);
+    ShowFirstLine(memo);
 }
 
 } // namespace quintaro::ui
