@@ -3,8 +3,6 @@
 // at the same pitch, with nothing left in the box's own undo.
 #include "form_fixture.h"
 
-#include "game/spin_game.h"
-
 #include <QFontMetrics>
 #include <QTest>
 #include <QTextBlock>
@@ -12,6 +10,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 
 using namespace quintaro;
 using namespace quintaro::test;
@@ -22,7 +21,6 @@ Q_DECLARE_METATYPE(TBoxEdit)
 
 namespace {
 
-constexpr int kThreshold = 60;
 constexpr std::array kBoxes{"Memo4", "Memo5", "Memo6", "Memo9"};
 
 void TypeAtEnd(QTextEdit& box, const QString& text) {
@@ -53,23 +51,17 @@ private slots:
     void everyLineKeepsItsPitch();
 
 private:
-    void Started() override { FEngine = TSpinGame(); }
-    void Click(int number);
+    void Started() override { FPlayer = std::make_unique<TFormPlayer>(Form()); }
     void ExpectBoxesShowTheEngine();
 
-    TSpinGame FEngine;
+    std::unique_ptr<TFormPlayer> FPlayer;
 };
 
-void TFormReadoutBoxesTest::Click(int number) {
-    ClickTile(Form(), number);
-    FEngine.RecordSpin(number, kThreshold);
-}
-
 void TFormReadoutBoxesTest::ExpectBoxesShowTheEngine() {
-    ExpectShows(Form(), FEngine.Readout());
+    CHECKED(ExpectShows(Form(), FPlayer->Engine().Readout()));
     for (const char* name : kBoxes) {
         const auto* box = Control<QTextEdit>(Form(), name);
-        ExpectLinePitch(*box);
+        CHECKED(ExpectLinePitch(*box), name);
         QVERIFY2(!box->document()->isUndoAvailable(), name);
         QVERIFY2(!box->document()->isRedoAvailable(), name);
         QCOMPARE(box->textCursor().position(), 0);
@@ -118,33 +110,30 @@ void TFormReadoutBoxesTest::editsInABoxGoAtTheNextResult_data() {
 void TFormReadoutBoxesTest::editsInABoxGoAtTheNextResult() {
     QFETCH(QByteArray, box);
     QFETCH(TBoxEdit, edit);
-    for (const int number : {8, 11, 14, 1, 3, 5, 7, 9}) {
-        Click(number);
-    }
+    FPlayer->Play({8, 11, 14, 1, 3, 5, 7, 9});
     auto* memo = Control<QTextEdit>(Form(), box.constData());
     // A result that changes some of the box's lines and leaves others as
     // they were, and one that leaves the box as it is. Each click gives the
     // focus back to the board.
     memo->setFocus();
     edit(*memo);
-    Click(12);
-    ExpectBoxesShowTheEngine();
+    FPlayer->Enter(12);
+    CHECKED(ExpectBoxesShowTheEngine());
     memo->setFocus();
     edit(*memo);
-    Click(12);
+    FPlayer->Enter(12);
     ExpectBoxesShowTheEngine();
 }
 
 void TFormReadoutBoxesTest::everyLineKeepsItsPitch() {
     // Boxes that grow, shrink, empty and fill again.
     for (const int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
-        Click(number);
-        ExpectBoxesShowTheEngine();
+        FPlayer->Enter(number);
+        CHECKED(ExpectBoxesShowTheEngine(), number);
     }
-    QTest::mouseClick(Control<QWidget>(Form(), "Button3"), Qt::LeftButton);
-    FEngine.Reset();
-    ExpectBoxesShowTheEngine();
-    Click(36);
+    FPlayer->Reset();
+    CHECKED(ExpectBoxesShowTheEngine());
+    FPlayer->Enter(36);
     ExpectBoxesShowTheEngine();
 }
 
