@@ -1,5 +1,6 @@
 // The pictures on their way to the screen: decoded pictures widened to the pixmap's own layout,
 // and the background stretched once at its size, showing what a stretching label shows.
+#include "test_registry.h"
 #include "ui/fitted_picture.h"
 #include "ui/jpeg_picture.h"
 
@@ -117,5 +118,5 @@ void TFittedPictureTest::followsItsSize() {
     QTRY_COMPARE(fitted.pixmap().size(), QSize(640, 200));
 }
 
-QTEST_MAIN(TFittedPictureTest)
+QUINTARO_TEST_MAIN(TFittedPictureTest)
 #include "test_fitted_picture.moc"

@@ -1,6 +1,7 @@
 // The number board: which tile holds which number, where and in which colour,
 // and that a click on any tile enters exactly that number.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -92,5 +93,5 @@ void TFormBoardTest::eachTileEntersItsNumber() {
     }
 }
 
-QTEST_MAIN(TFormBoardTest)
+QUINTARO_TEST_MAIN(TFormBoardTest)
 #include "test_form_board.moc"

@@ -1,6 +1,7 @@
 // Games played on the real window, each compared step by step with the engine
 // playing the same results at the same thresholds.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include "game/spin_game.h"
 
@@ -157,5 +158,5 @@ void TFormGameTest::sliderOnlyChangesTheCaption() {
     QCOMPARE(Threshold(Form()), 51);
 }
 
-QTEST_MAIN(TFormGameTest)
+QUINTARO_TEST_MAIN(TFormGameTest)
 #include "test_form_game.moc"

@@ -3,6 +3,7 @@
 // that a typed result is recorded exactly as a click on its tile.
 #include "form_fixture.h"
 #include "keyboard.h"
+#include "test_registry.h"
 
 #include "game/spin_game.h"
 #include "ui/colours.h"
@@ -253,5 +254,5 @@ void TFormKeysTest::boardTooltipTellsTheKeys() {
     QVERIFY(Tile(Form(), 17).toolTip().isEmpty());
 }
 
-QTEST_MAIN(TFormKeysTest)
+QUINTARO_TEST_MAIN(TFormKeysTest)
 #include "test_form_keys.moc"

@@ -1,6 +1,7 @@
 // The window as it stands after start-up: every control under its name, in
 // its parent, at its place, with its look.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include <QAction>
 #include <QFont>
@@ -228,5 +229,5 @@ void TFormLayoutTest::percentColumnIsBorderlessAndSetRight() {
     QVERIFY(siblings.indexOf(column) > siblings.indexOf(Control<QWidget>(Form(), "Memo5")));
 }
 
-QTEST_MAIN(TFormLayoutTest)
+QUINTARO_TEST_MAIN(TFormLayoutTest)
 #include "test_form_layout.moc"

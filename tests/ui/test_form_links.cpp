@@ -1,6 +1,7 @@
 // The window's ways out: the website button, the help command, the banner,
 // and the exit command. The opener records instead of starting a browser.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include "ui/links.h"
 
@@ -99,5 +100,5 @@ void TFormLinksTest::websiteCaptionShowsAmpersands() {
     QCOMPARE(fixture.Opened, QList<QUrl>{QUrl("https://example.com/a&b")});
 }
 
-QTEST_MAIN(TFormLinksTest)
+QUINTARO_TEST_MAIN(TFormLinksTest)
 #include "test_form_links.moc"

@@ -2,6 +2,7 @@
 // inside a box, the next readout shows exactly the engine's lines, every line
 // at the same pitch, with nothing left in the box's own undo.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -137,5 +138,5 @@ void TFormReadoutBoxesTest::everyLineKeepsItsPitch() {
     ExpectBoxesShowTheEngine();
 }
 
-QTEST_MAIN(TFormReadoutBoxesTest)
+QUINTARO_TEST_MAIN(TFormReadoutBoxesTest)
 #include "test_form_readout_boxes.moc"

@@ -1,6 +1,7 @@
 // What the window really paints: the board's colours, the indicator after an
 // advice, the highlighted advisor box and the Cyrillic captions' ink.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include <QImage>
 #include <QLabel>
@@ -100,5 +101,5 @@ void TFormRenderTest::captionsHaveInk() {
     QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
 }
 
-QTEST_MAIN(TFormRenderTest)
+QUINTARO_TEST_MAIN(TFormRenderTest)
 #include "test_form_render.moc"

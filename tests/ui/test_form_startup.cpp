@@ -2,6 +2,7 @@
 // slider and the advisor caption it leaves, the centring, and that it runs
 // once however often the window is activated.
 #include "form_fixture.h"
+#include "test_registry.h"
 
 #include "ui/centring.h"
 
@@ -194,5 +195,5 @@ void TFormStartupTest::laterActivationsChangeNothing() {
     QVERIFY(statistics.startsWith(QStringLiteral("Число ходов:  2")));
 }
 
-QTEST_MAIN(TFormStartupTest)
+QUINTARO_TEST_MAIN(TFormStartupTest)
 #include "test_form_startup.moc"

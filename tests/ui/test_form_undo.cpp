@@ -3,6 +3,7 @@
 // drops what could have been redone, and the steps kept are bounded.
 #include "form_fixture.h"
 #include "keyboard.h"
+#include "test_registry.h"
 
 #include "game/game_history.h"
 #include "game/spin_game.h"
@@ -166,5 +167,5 @@ void TFormUndoTest::programsLimitBoundsALongSession() {
     CHECKED(ExpectShows(Form(), oldestKept.Readout()));
 }
 
-QTEST_MAIN(TFormUndoTest)
+QUINTARO_TEST_MAIN(TFormUndoTest)
 #include "test_form_undo.moc"

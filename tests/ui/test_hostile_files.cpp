@@ -4,6 +4,7 @@
 // file cannot serve; and the process's peak memory shows that no such file is read whole.
 #include "form_fixture.h"
 #include "jpeg_bytes.h"
+#include "test_registry.h"
 
 #include "ui/banner_file.h"
 #include "ui/links.h"
@@ -270,5 +271,5 @@ void THostileFilesTest::hostileLinkFiles() {
     QCOMPARE(fixture.Opened, QList<QUrl>{});
 }
 
-QTEST_MAIN(THostileFilesTest)
+QUINTARO_TEST_MAIN(THostileFilesTest)
 #include "test_hostile_files.moc"

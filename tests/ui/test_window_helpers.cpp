@@ -1,5 +1,6 @@
 // The window's helpers on their own: the banner link file, what a link text
 // opens, and whether a display is named at all.
+#include "test_registry.h"
 #include "ui/display_guard.h"
 #include "ui/links.h"
 
@@ -131,5 +132,5 @@ void TWindowHelpersTest::displayNamed() {
     QCOMPARE(result, named);
 }
 
-QTEST_GUILESS_MAIN(TWindowHelpersTest)
+QUINTARO_TEST_GUILESS_MAIN(TWindowHelpersTest)
 #include "test_window_helpers.moc"
