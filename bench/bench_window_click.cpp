@@ -2,6 +2,7 @@
 // toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
 // the engine's cycle alone, and the click with the paint of the controls it changed.
 #include "form_fixture.h"
+#include "program_window.h"
 
 #include "game/spin_game.h"
 #include "game/wheel_table.h"
@@ -10,9 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -28,32 +27,18 @@ constexpr int kThreshold = 60;
 // Games are reset before the move limit would end the program.
 constexpr int kMovesBeforeReset = 80;
 
-// A fixed walk over all 37 results (17 and 37 share no factor), zeros included.
-int NthResult(int n) {
-    return (17 * n + 5) % quintaro::kWheelSize;
-}
-
 // Runs one result per iteration; every kMovesBeforeReset results the game starts again, untimed.
 void RunResults(benchmark::State& state, const std::function<void(int)>& enter,
                 const std::function<void()>& reset) {
     int move = 0;
     for (auto _ : state) {
-        enter(NthResult(move));
+        enter(quintaro::bench::NthResult(move));
         if (++move == kMovesBeforeReset) {
             state.PauseTiming();
             reset();
             move = 0;
             state.ResumeTiming();
         }
-    }
-}
-
-// Until the window is on the (offscreen) screen nothing it changes is painted.
-void WaitUntilExposed(TForm1& form) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!form.windowHandle()->isExposed() && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 }
 
@@ -112,21 +97,14 @@ void RegisterBenchmarks(TForm1& form) {
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    quintaro::bench::UseOffscreenUnlessNamed();
     QApplication application(argc, argv);
-    quintaro::ui::TFormOptions options = quintaro::ui::ProgramFormOptions();
-    options.ReportError = [](QWidget*, const QString& message) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    };
-    TForm1 form(std::move(options));
-    form.show();
-    WaitUntilExposed(form);
-    form.frm1act();
-    QCoreApplication::processEvents();
-    std::fprintf(stderr, "visible %d exposed %d\n", form.isVisible(),
-                 form.windowHandle()->isExposed());
+    // Until the window is on the (offscreen) screen nothing it changes is painted.
+    const std::unique_ptr<TForm1> started = quintaro::bench::StartProgramWindow();
+    if (started == nullptr) {
+        return 1;
+    }
+    TForm1& form = *started;
     RegisterBenchmarks(form);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

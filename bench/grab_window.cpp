@@ -5,15 +5,12 @@
 //   grab_window save FOLDER            writes started.png, twelve.png and resized.png
 //   grab_window compare OLD NEW        exits with 1 and names every picture that differs
 #include "form_fixture.h"
-
-#include "game/wheel_table.h"
-#include "ui/Unit1.h"
+#include "program_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
-#include <QTest>
 
 #include <array>
 #include <cstdio>
@@ -28,11 +25,6 @@ constexpr std::array kStates{"started", "twelve", "resized"};
 constexpr int kResults = 12;
 // Larger than the window was built, in both directions: only the background follows.
 constexpr QSize kResizedTo(1200, 700);
-
-// A fixed walk over the board (17 and 37 share no factor), zero included.
-int NthResult(int n) {
-    return (17 * n + 5) % quintaro::kWheelSize;
-}
 
 bool Save(TForm1& form, const QDir& folder, const char* state) {
     QCoreApplication::processEvents();
@@ -50,20 +42,14 @@ int SaveGrabs(const QString& folderName) {
         std::fprintf(stderr, "grab_window: cannot make %s\n", qPrintable(folderName));
         return EXIT_FAILURE;
     }
-    quintaro::ui::TFormOptions options = quintaro::ui::ProgramFormOptions();
-    options.ReportError = [](QWidget*, const QString& message) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    };
-    TForm1 form(std::move(options));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        std::fprintf(stderr, "grab_window: the window never came on the screen\n");
+    const std::unique_ptr<TForm1> started = quintaro::bench::StartProgramWindow();
+    if (started == nullptr) {
         return EXIT_FAILURE;
     }
-    form.frm1act();
+    TForm1& form = *started;
     bool saved = Save(form, folder, kStates[0]);
     for (int n = 0; n < kResults; ++n) {
-        ClickTile(form, NthResult(n));
+        ClickTile(form, quintaro::bench::NthResult(n));
     }
     saved = Save(form, folder, kStates[1]) && saved;
     form.resize(kResizedTo);
@@ -118,9 +104,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    quintaro::bench::UseOffscreenUnlessNamed();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("save")) {

@@ -1,0 +1,38 @@
+#include "program_window.h"
+
+#include "game/wheel_table.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdio>
+
+namespace quintaro::bench {
+
+void UseOffscreenUnlessNamed() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+std::unique_ptr<ui::TForm1> StartProgramWindow() {
+    ui::TFormOptions options = ui::ProgramFormOptions();
+    options.ReportError = [](QWidget*, const QString& message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    };
+    auto form = std::make_unique<ui::TForm1>(std::move(options));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        std::fprintf(stderr, "the window never came on the screen\n");
+        return nullptr;
+    }
+    form->frm1act();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+int NthResult(int n) {
+    return (17 * n + 5) % kWheelSize;
+}
+
+} // namespace quintaro::bench
