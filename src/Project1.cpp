@@ -2,6 +2,7 @@
 // when the window closes.
 #include "ui/Unit1.h"
 #include "ui/display_guard.h"
+#include "ui/program_icon.h"
 
 #include <QApplication>
 
@@ -17,10 +18,12 @@ int main(int argc, char* argv[]) {
     GuardDisplayStart();
     QApplication application(argc, argv);
     EndDisplayGuard();
+    // The desktop matches the window to its entry, quintaro.desktop, by this
+    // name, whatever the executable is called.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     TForm1 form(ProgramFormOptions());
     form.show();
-    // Without a window manager nothing would make the window active, and the
-    // start-up sequence waits for its first activation.
+    // Without a window manager nothing would give the window the keyboard.
     form.activateWindow();
     return QApplication::exec();
 }

@@ -1,9 +1,13 @@
 #include "ui/Unit1.h"
 
+#include "ui/accessible_names.h"
 #include "ui/banner_file.h"
 #include "ui/centring.h"
 #include "ui/click_panel.h"
+#include "ui/focus_order.h"
 #include "ui/fonts.h"
+#include "ui/menu_bar.h"
+#include "ui/program_icon.h"
 #include "ui/readout_drawing.h"
 #include "ui/readout_groups.h"
 #include "ui/table_keys.h"
@@ -21,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTextEdit>
 
 #include <array>
 #include <utility>
@@ -39,9 +44,21 @@ struct TMenuCommand {
 };
 
 constexpr std::array kMenuCommands{
-    TMenuCommand{"N3", "Помощь", &TForm1::N3Click},
-    TMenuCommand{"N4", "Выход", &TForm1::N4Click},
+    TMenuCommand{"N3", "&Помощь", &TForm1::N3Click},
+    TMenuCommand{"N4", "В&ыход", &TForm1::N4Click},
 };
+
+// The desktop's keys for a standard command, and any the program adds, each
+// once: a key bound twice in a window would run neither command.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& more) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : more) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -49,10 +66,14 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     : QMainWindow(parent), FOptions(std::move(options)), FHistory(FOptions.UndoLimit) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quintaro"));
+    setWindowIcon(ProgramIcon());
     setFont(MakeFont(TFace::MsSansSerif, 11));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     FControls = BuildControls(client, FOptions.Website);
+    NameControls(FControls);
+    DescribeBanner(*FControls.Image2, FBannerLink);
+    DescribeReadout(FGame.Readout(), FControls);
     BuildMenu();
     WireControls();
     WireKeys();
@@ -61,8 +82,11 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
 
 void TForm1::BuildMenu() {
     // The two commands stand in the menu bar itself, without submenus.
+    FMenuBar = new TMenuBar(this);
+    FMenuBar->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(FMenuBar);
     for (const TMenuCommand& command : kMenuCommands) {
-        QAction* action = menuBar()->addAction(QString::fromUtf8(command.Caption));
+        QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
         action->setObjectName(QString::fromLatin1(command.Name));
         connect(action, &QAction::triggered, this, command.Handler);
     }
@@ -84,13 +108,36 @@ void TForm1::WireControls() {
 void TForm1::WireKeys() {
     FKeys = new TTableKeys(this);
     FTileMark = new TTileMark(FControls.Panel1);
-    FControls.Panel1->setFocusPolicy(Qt::StrongFocus);
+    new TFocusCue(FControls.Panel1);
+    SetFocusOrder(FControls);
     FControls.Panel1->setToolTip(QString::fromUtf8(kTableKeysHint));
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
     connect(FKeys, &TTableKeys::pendingChanged, this, &TForm1::MarkPending);
-    connect(FKeys, &TTableKeys::undoRequested, this, &TForm1::Undo);
-    connect(FKeys, &TTableKeys::redoRequested, this, &TForm1::Redo);
+    // Window actions: a text box claims its own undo and redo keys first.
+    AddGameAction("UndoAction", KeysOf(QKeySequence::Undo, {}), &TForm1::Undo);
+    AddGameAction("RedoAction", KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+                  &TForm1::Redo);
+    connect(AddWindowAction("MenuAction", {QKeySequence(Qt::Key_F10)}), &QAction::triggered,
+            FMenuBar, &TMenuBar::OpenFromKeyboard);
+}
+
+QAction* TForm1::AddWindowAction(const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    addAction(action);
+    return action;
+}
+
+void TForm1::AddGameAction(const char* name, const QList<QKeySequence>& keys,
+                           void (TForm1::*handler)()) {
+    connect(AddWindowAction(name, keys), &QAction::triggered, this, [this, handler] {
+        // A key a text box left alone is still not the game's.
+        if (!KeepsItsKeys(focusWidget())) {
+            (this->*handler)();
+        }
+    });
 }
 
 void TForm1::MarkPending(int number) {
@@ -110,6 +157,16 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
+// Queued rather than run here: the window is only being shown, and start-up
+// moves it and may open an error box over it.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FStartUpDone && !FStartUpQueued) {
+        FStartUpQueued = true;
+        QMetaObject::invokeMethod(this, &TForm1::frm1act, Qt::QueuedConnection);
+    }
+}
+
 void TForm1::frm1act() {
     if (FStartUpDone) {
         return;
@@ -117,6 +174,7 @@ void TForm1::frm1act() {
     FStartUpDone = true;
     CentreOnScreen();
     FBannerLink = ReadBannerLink(ProgramFile(kBannerLinkFileName));
+    DescribeBanner(*FControls.Image2, FBannerLink);
     FGame.ZeroCounters();
     if (!LoadBanner()) {
         return;
@@ -130,7 +188,8 @@ void TForm1::CentreOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    move(CentredTopLeft(screen->size(), frameGeometry().size()));
+    // The primary screen need not stand at the desktop's origin.
+    move(screen->geometry().topLeft() + CentredTopLeft(screen->size(), frameGeometry().size()));
 }
 
 // False when the banner file cannot be opened: start-up ends there.
@@ -209,6 +268,7 @@ void TForm1::Bnrcl() {
 
 void TForm1::DrawReadout() {
     ui::DrawReadout(FGame.Readout(), FControls);
+    DescribeReadout(FGame.Readout(), FControls);
 }
 
 // The readout after a result, or after a step back or forth: the game that

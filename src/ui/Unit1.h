@@ -5,12 +5,15 @@
 #include "ui/form_controls.h"
 #include "ui/form_options.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 
 class QAction;
 
 namespace quintaro::ui {
 
+class TMenuBar;
 class TTableKeys;
 class TTileMark;
 
@@ -25,9 +28,12 @@ public:
     explicit TForm1(TFormOptions options, QWidget* parent = nullptr);
 
 public slots:
-    // The start-up sequence. It runs once, on the window's first activation;
-    // later calls do nothing, since running it again would zero the tallies in
-    // the middle of a game and move the window.
+    // The start-up sequence. It runs once, on the window's first show on
+    // screen or its first activation, whichever comes first: a desktop may
+    // never activate a window it shows (focus-stealing prevention, or a
+    // compositor that leaves that to the user). Later calls do nothing, since
+    // running it again would zero the tallies in the middle of a game and
+    // move the window.
     void frm1act();
 
     // The one path behind every tile's handler (clz, cl1 ... cl36) and every
@@ -41,18 +47,23 @@ public slots:
     void N4Click();
     void Bnrcl();
 
-    // Take back the last result or reset, and bring it back again (Ctrl+Z,
-    // Ctrl+Shift+Z and Ctrl+Y). The slider is a setting and stays where it is.
+    // Take back the last result or reset, and bring it back again (the
+    // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
+    // stays where it is.
     void Undo();
     void Redo();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
     void WireControls();
     void WireKeys();
+    QAction* AddWindowAction(const char* name, const QList<QKeySequence>& keys);
+    void AddGameAction(const char* name, const QList<QKeySequence>& keys,
+                       void (TForm1::*handler)());
     void MarkPending(int number);
     void CentreOnScreen();
     bool LoadBanner();
@@ -67,8 +78,10 @@ private:
     TFormControls FControls;
     TTableKeys* FKeys = nullptr;
     TTileMark* FTileMark = nullptr;
+    TMenuBar* FMenuBar = nullptr;
     QString FBannerLink;
     bool FStartUpDone = false;
+    bool FStartUpQueued = false;
 };
 
 } // namespace quintaro::ui

@@ -1,6 +1,7 @@
 #include "ui/panel_look.h"
 
 #include "ui/colours.h"
+#include "ui/frame_band.h"
 #include "ui/jpeg_picture.h"
 
 #include <QLabel>
@@ -34,8 +35,7 @@ TLinedPanel::TLinedPanel(QWidget* parent) : QLabel(parent) {}
 void TLinedPanel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(kBlack);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintFrameBand(painter, rect(), 1, kBlack);
 }
 
 void DressPanel(QLabel& panel, const TPanelLook& look) {

@@ -23,9 +23,6 @@ const std::array kBindings{
     TKeyBinding{Qt::Key_Space, Qt::NoModifier, TTableKey::Confirm},
     TKeyBinding{Qt::Key_Escape, Qt::NoModifier, TTableKey::Cancel},
     TKeyBinding{Qt::Key_Backspace, Qt::NoModifier, TTableKey::Backspace},
-    TKeyBinding{Qt::Key_Z, Qt::ControlModifier, TTableKey::Undo},
-    TKeyBinding{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, TTableKey::Redo},
-    TKeyBinding{Qt::Key_Y, Qt::ControlModifier, TTableKey::Redo},
 };
 
 // Keys without Ctrl, Alt or Meta count with or without Shift: some layouts
@@ -36,9 +33,10 @@ bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifier
             (binding.Modifiers == Qt::NoModifier && modifiers == Qt::ShiftModifier));
 }
 
-// The boxes that take typed text, and every key with it.
-constexpr std::array kTextBoxClasses{"QTextEdit", "QPlainTextEdit", "QLineEdit",
-                                     "QAbstractSpinBox"};
+// The boxes that take typed text, and every key with it, and the menu bar,
+// which has the focus while it is worked from the keyboard.
+constexpr std::array kKeyKeepingClasses{"QTextEdit", "QPlainTextEdit", "QLineEdit",
+                                        "QAbstractSpinBox", "QMenuBar"};
 
 } // namespace
 
@@ -58,9 +56,9 @@ TKeyCommand ReadTableKey(const QKeyEvent& event) {
     return {};
 }
 
-bool InTextBox(const QWidget* widget) {
+bool KeepsItsKeys(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (std::ranges::any_of(kTextBoxClasses,
+        if (std::ranges::any_of(kKeyKeepingClasses,
                                 [widget](const char* name) { return widget->inherits(name); })) {
             return true;
         }
@@ -70,9 +68,9 @@ bool InTextBox(const QWidget* widget) {
 
 TTableKeys::TTableKeys(QWidget* window) : QObject(window), FWindow(window) {
     setObjectName(QStringLiteral("TableKeys"));
-    // On the application, so that the keys are seen before a focused button
-    // takes Space or Enter for itself.
-    QCoreApplication::instance()->installEventFilter(this);
+    // On the window, which sees a key only after the focused control and its
+    // parents have passed it on.
+    window->installEventFilter(this);
 }
 
 void TTableKeys::Cancel() {
@@ -80,34 +78,40 @@ void TTableKeys::Cancel() {
 }
 
 bool TTableKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
+    if (watched != FWindow) {
         return false;
     }
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    // The focus, not the receiver, decides: a key a text box passes on to its
-    // parents is still the box's.
-    if (widget == nullptr || widget->window() != FWindow || InTextBox(FWindow->focusWidget())) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return Press(static_cast<const QKeyEvent&>(*event));
+    case QEvent::KeyRelease:
+        FRepeats.Released(static_cast<const QKeyEvent&>(*event));
+        return false;
+    case QEvent::WindowDeactivate:
+        FRepeats.Forget(); // the releases go elsewhere now
+        return false;
+    default:
         return false;
     }
-    return Handle(static_cast<const QKeyEvent&>(*event));
 }
 
 // True when the key is the table's, whether or not it changed anything.
-bool TTableKeys::Handle(const QKeyEvent& event) {
+bool TTableKeys::Press(const QKeyEvent& event) {
+    const bool repeat = FRepeats.Pressed(event);
+    // The focus, not the receiver, decides: a key a text box passes on to its
+    // parents is still the box's.
+    if (KeepsItsKeys(FWindow->focusWidget())) {
+        return false;
+    }
     const TKeyCommand command = ReadTableKey(event);
     if (command.Key == TTableKey::None) {
         return false;
     }
-    if (command.Key == TTableKey::Undo) {
-        emit undoRequested();
-    } else if (command.Key == TTableKey::Redo) {
-        emit redoRequested();
-    } else if (!event.isAutoRepeat()) { // a key held down enters its result once
+    if (!repeat) { // a key held down enters its result once
         Apply(Step(command));
     }
     return true;
 }
-
 TNumberEntry::TStep TTableKeys::Step(const TKeyCommand command) {
     switch (command.Key) {
     case TTableKey::Digit:

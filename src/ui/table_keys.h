@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/number_entry.h"
+#include "ui/key_repeats.h"
 
 #include <QObject>
 
@@ -16,7 +17,7 @@ inline constexpr char kTableKeysHint[] =
     "Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · Ctrl+Y — повтор";
 
 // What a key does at the table.
-enum class TTableKey { None, Digit, Confirm, Cancel, Backspace, Undo, Redo };
+enum class TTableKey { None, Digit, Confirm, Cancel, Backspace };
 
 struct TKeyCommand {
     TTableKey Key = TTableKey::None;
@@ -24,16 +25,18 @@ struct TKeyCommand {
 };
 
 // Digits from the main keys or the keypad, Enter, Return or Space to confirm,
-// Escape, Backspace, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y; anything else is None.
+// Escape and Backspace; anything else is None.
 TKeyCommand ReadTableKey(const QKeyEvent& event);
 
-// Whether the widget is, or stands inside, a box that takes typed text.
-bool InTextBox(const QWidget* widget);
+// Whether the widget is, or stands inside, a control that keeps every key
+// given to it: a box that takes typed text, or the menu bar while it is
+// worked from the keyboard.
+bool KeepsItsKeys(const QWidget* widget);
 
-// The window's keys: it looks at every key any widget of the window receives
-// and takes the table's keys, unless the focus is in a text box, which keeps
-// every key of its own (its own undo included). It tells what to do through
-// its signals and computes nothing of the game.
+// The table's keys. They are watched on the window alone, so they come only
+// once the focused control has let them pass: a button keeps Space and Enter,
+// the slider its arrows, and a text box or the menu bar every key. It tells
+// what to do through its signals and computes nothing of the game.
 class TTableKeys : public QObject {
     Q_OBJECT
 
@@ -49,19 +52,18 @@ public:
 signals:
     void pendingChanged(int number); // kNoPending once nothing waits
     void entered(int number);
-    void undoRequested();
-    void redoRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Handle(const QKeyEvent& event);
+    bool Press(const QKeyEvent& event);
     TNumberEntry::TStep Step(TKeyCommand command);
     void Apply(TNumberEntry::TStep step);
 
     QWidget* FWindow;
     TNumberEntry FEntry;
+    TKeyRepeats FRepeats;
 };
 
 } // namespace quintaro::ui

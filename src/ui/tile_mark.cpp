@@ -1,16 +1,27 @@
 #include "ui/tile_mark.h"
 
 #include "ui/colours.h"
+#include "ui/frame_band.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QPainter>
-#include <QRegion>
 
 namespace quintaro::ui {
 
+namespace {
+
+// An overlay that takes no clicks, hidden until needed.
+void MakeOverlay(QWidget& overlay, const char* name) {
+    overlay.setObjectName(QString::fromLatin1(name));
+    overlay.setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay.hide();
+}
+
+} // namespace
+
 TTileMark::TTileMark(QWidget* board) : QWidget(board) {
-    setObjectName(QStringLiteral("TileMark"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
+    MakeOverlay(*this, "TileMark");
 }
 
 void TTileMark::Mark(const QWidget& tile) {
@@ -21,14 +32,29 @@ void TTileMark::Mark(const QWidget& tile) {
 
 void TTileMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect outer = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    const QRect inner = outer.adjusted(kLineWidth, kLineWidth, -kLineWidth, -kLineWidth);
-    // The band between two rectangles rather than a wide pen, so that the
-    // line's width is exact in pixels.
-    QRegion band(outer);
-    band -= QRegion(inner);
-    painter.setClipRegion(band);
-    painter.fillRect(outer, kWhite);
+    PaintFrameBand(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), kLineWidth, kWhite);
+}
+
+TFocusCue::TFocusCue(QWidget* board) : QWidget(board) {
+    MakeOverlay(*this, "FocusCue");
+    board->installEventFilter(this);
+}
+
+bool TFocusCue::eventFilter(QObject* watched, QEvent* event) {
+    auto* board = qobject_cast<QWidget*>(watched);
+    if (board == parentWidget() &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const auto* frame = qobject_cast<const QFrame*>(board);
+        setGeometry(frame != nullptr ? frame->contentsRect() : board->rect());
+        raise();
+        setVisible(board->hasFocus());
+    }
+    return false;
+}
+
+void TFocusCue::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintFrameBand(painter, rect(), kLineWidth, kYellow);
 }
 
 } // namespace quintaro::ui

@@ -24,4 +24,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The board's focus cue: a yellow line round the inside of the board's
+// border while the board has the keyboard focus, since the tiles cover the
+// board and leave the style no place for a focus frame of its own. It lets
+// clicks through to the tiles.
+class TFocusCue : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kLineWidth = 2;
+
+    explicit TFocusCue(QWidget* board);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
 } // namespace quintaro::ui

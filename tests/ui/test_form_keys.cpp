@@ -1,6 +1,7 @@
 // Results typed on the keyboard: the typing rules, the mark on the pending
-// number's tile, which keys the board takes and which stay a text box's, and
-// that a typed result is recorded exactly as a click on its tile.
+// number's tile, which control each key belongs to wherever the focus is,
+// the way round the window with Tab, the menu from the keyboard, held keys,
+// and that a typed result is recorded exactly as a click on its tile.
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
@@ -10,11 +11,13 @@
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -39,6 +42,61 @@ const QKeyCombination kPadEnter{Qt::KeypadModifier, Qt::Key_Enter};
 const QKeyCombination kSpace{Qt::Key_Space};
 const QKeyCombination kEscape{Qt::Key_Escape};
 const QKeyCombination kBackspace{Qt::Key_Backspace};
+const QKeyCombination kTab{Qt::Key_Tab};
+const QKeyCombination kRight{Qt::Key_Right};
+const QKeyCombination kF10{Qt::Key_F10};
+constexpr int kUndo = -2; // the last step taken back
+// "Ы", the underlined letter of "Выход".
+constexpr Qt::Key kLetterYeru = Qt::Key(0x42B);
+
+QString FocusName(const QWidget& form) {
+    const QWidget* focus = form.focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+QMenuBar& MenuBar(const QWidget& form) {
+    return *Control<QMenuBar>(form, "MainMenu1");
+}
+
+QString LitItem(const QWidget& form) {
+    const QAction* lit = MenuBar(form).activeAction();
+    return lit != nullptr ? lit->objectName() : QString();
+}
+
+// Alt pressed and let go alone, as the desktop delivers it to the focus.
+void TapAlt(QWidget& form) {
+    QWidget* target = form.focusWidget() != nullptr ? form.focusWidget() : &form;
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+}
+
+// A key event as a desktop may send it: with a time of its own, and with or
+// without the auto-repeat flag.
+struct TKeyEventSpec {
+    QEvent::Type Type;
+    Qt::Key Key;
+    quint64 Time;
+    bool AutoRepeat = false;
+};
+
+void Send(QWidget& form, const TKeyEventSpec& spec) {
+    const QString text = spec.Key >= Qt::Key_0 && spec.Key <= Qt::Key_9
+                             ? QString(QChar(u'0' + (spec.Key - Qt::Key_0)))
+                             : QString();
+    QKeyEvent event(spec.Type, spec.Key, Qt::NoModifier, text, spec.AutoRepeat);
+    event.setTimestamp(spec.Time);
+    QApplication::sendEvent(form.focusWidget(), &event);
+}
+
+TKeyEventSpec Down(Qt::Key key, quint64 time, bool autoRepeat = false) {
+    return {QEvent::KeyPress, key, time, autoRepeat};
+}
+
+TKeyEventSpec Up(Qt::Key key, quint64 time, bool autoRepeat = false) {
+    return {QEvent::KeyRelease, key, time, autoRepeat};
+}
+
+using TKeyEvents = std::vector<TKeyEventSpec>;
 
 ui::TTableKeys& Keys(const QWidget& form) {
     return *form.findChild<ui::TTableKeys*>(QStringLiteral("TableKeys"));
@@ -60,6 +118,8 @@ void ExpectPending(const QWidget& form, int number) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(TKeyEvents)
+
 class TFormKeysTest : public TStartedFormTest {
     Q_OBJECT
 
@@ -70,9 +130,16 @@ private slots:
     void markFramesThePendingTile_data();
     void markFramesThePendingTile();
     void clickDropsThePendingNumber();
+    void keyGoesToTheFocusedControl_data();
+    void keyGoesToTheFocusedControl();
+    void tabGoesRoundTheWindow();
+    void boardShowsItHasTheFocus();
+    void menuFromTheKeyboard_data();
+    void menuFromTheKeyboard();
+    void heldKeyEntersOnce_data();
     void heldKeyEntersOnce();
+    void keyReleasedInAnotherWindowCounts();
     void boardHasTheFocusAtStartUp();
-    void focusedButtonLeavesTheKeysToTheBoard();
     void readoutBoxKeepsItsKeys();
     void clickOnTheBoardTakesTheKeysBack();
     void boardTooltipTellsTheKeys();
@@ -82,9 +149,32 @@ private:
     // The results the keys should have entered, recorded by the engine alone.
     void Record(const std::vector<int>& numbers) { FPlayer->Follow(numbers); }
     const TGameReadout& Expected() const { return FPlayer->Engine().Readout(); }
+    void ExpectGame(const std::vector<int>& steps);
 
     std::unique_ptr<TFormPlayer> FPlayer;
+    bool FTypedInBox = false; // the probability box shows what was typed into it
 };
+
+// The game as the window shows it after the steps (results, or kReset), on
+// an engine of its own, read where typing into the probability box cannot
+// reach.
+void TFormKeysTest::ExpectGame(const std::vector<int>& steps) {
+    TSpinGame expected;
+    for (const int step : steps) {
+        if (step == kReset) {
+            expected.Reset();
+        } else {
+            expected.RecordSpin(step, 60);
+        }
+    }
+    QCOMPARE(ShownLines(*Control<QTextEdit>(Form(), "Memo5")),
+             Lines(expected.Readout().StatisticsLines));
+    QCOMPARE(Control<QStatusBar>(Form(), "StatusBar1")->currentMessage(),
+             QString::fromStdString(expected.Readout().HistoryText));
+    QCOMPARE(ShownLines(*Control<QTextEdit>(Form(), "Memo4")) !=
+                 Lines(expected.Readout().ProbabilityLines),
+             FTypedInBox);
+}
 
 void TFormKeysTest::typing_data() {
     QTest::addColumn<TKeys>("keys");
@@ -190,30 +280,241 @@ void TFormKeysTest::clickDropsThePendingNumber() {
     CHECKED(ExpectShows(Form(), Expected()));
 }
 
-void TFormKeysTest::heldKeyEntersOnce() {
-    Type(Form(), Digits("7"));
-    QWidget* board = Form().focusWidget();
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
-        QApplication::sendEvent(board, &repeat);
+// Each row: 8 and 11 entered and a 2 typed, waiting; then the focus on one
+// control and one key. The key is the focused control's own where it takes
+// it, and the table's where it lets it pass.
+void TFormKeysTest::keyGoesToTheFocusedControl_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<std::vector<int>>("steps"); // after 8, 11
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("linksOpened");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<bool>("typedInBox");
+    const QKeyCombination seven{Qt::Key_7};
+    const auto row = [](const char* name, const char* focus, QKeyCombination key,
+                        std::vector<int> steps, int pending, const char* focusAfter,
+                        int linksOpened = 0, int slider = 60, bool typedInBox = false) {
+        QTest::newRow(name) << QString::fromLatin1(focus) << key << steps << pending
+                            << QString::fromLatin1(focusAfter) << linksOpened << slider
+                            << typedInBox;
+    };
+    row("board: digit", "Panel1", seven, {27}, kNone, "Panel1");
+    row("board: Space", "Panel1", kSpace, {2}, kNone, "Panel1");
+    row("board: Return", "Panel1", kReturn, {2}, kNone, "Panel1");
+    row("board: Escape", "Panel1", kEscape, {}, kNone, "Panel1");
+    row("board: Tab", "Panel1", kTab, {}, 2, "Button2");
+    row("board: Ctrl+Z", "Panel1", kUndoKey, {kUndo}, kNone, "Panel1");
+
+    row("website button: digit", "Button2", seven, {27}, kNone, "Button2");
+    row("website button: Space", "Button2", kSpace, {}, 2, "Button2", 1);
+    row("website button: Return", "Button2", kReturn, {}, 2, "Button2", 1);
+    row("website button: Escape", "Button2", kEscape, {}, kNone, "Button2");
+    row("website button: Tab", "Button2", kTab, {}, 2, "Button3");
+    row("website button: Ctrl+Z", "Button2", kUndoKey, {kUndo}, kNone, "Button2");
+
+    row("reset button: digit", "Button3", seven, {27}, kNone, "Button3");
+    row("reset button: Space", "Button3", kSpace, {kReset}, kNone, "Button3", 0, 65);
+    row("reset button: Return", "Button3", kReturn, {kReset}, kNone, "Button3", 0, 65);
+    row("reset button: keypad Enter", "Button3", kPadEnter, {kReset}, kNone, "Button3", 0, 65);
+    row("reset button: Escape", "Button3", kEscape, {}, kNone, "Button3");
+    row("reset button: Tab", "Button3", kTab, {}, 2, "Memo5");
+    row("reset button: Ctrl+Z", "Button3", kUndoKey, {kUndo}, kNone, "Button3");
+
+    row("slider: digit", "TrackBar1", seven, {27}, kNone, "TrackBar1");
+    row("slider: Space is the slider's", "TrackBar1", kSpace, {}, 2, "TrackBar1");
+    row("slider: Return", "TrackBar1", kReturn, {2}, kNone, "TrackBar1");
+    row("slider: Escape", "TrackBar1", kEscape, {}, kNone, "TrackBar1");
+    row("slider: arrow", "TrackBar1", kRight, {}, 2, "TrackBar1", 0, 61);
+    row("slider: Tab round to the board", "TrackBar1", kTab, {}, 2, "Panel1");
+    row("slider: Ctrl+Z", "TrackBar1", kUndoKey, {kUndo}, kNone, "TrackBar1");
+
+    row("readout box: digit", "Memo4", seven, {}, 2, "Memo4", 0, 60, true);
+    row("readout box: Space", "Memo4", kSpace, {}, 2, "Memo4", 0, 60, true);
+    row("readout box: Return", "Memo4", kReturn, {}, 2, "Memo4", 0, 60, true);
+    row("readout box: Escape", "Memo4", kEscape, {}, 2, "Memo4");
+    // The advisor box is hidden before the eighth result: the slider is next.
+    row("readout box: Tab leaves it", "Memo4", kTab, {}, 2, "TrackBar1");
+    row("readout box: Ctrl+Z is the box's", "Memo4", kUndoKey, {}, 2, "Memo4");
+
+    row("menu bar: digit", "MainMenu1", seven, {}, 2, "MainMenu1");
+    row("menu bar: Return runs the lit item", "MainMenu1", kReturn, {}, 2, "Panel1", 1);
+    row("menu bar: Space runs the lit item", "MainMenu1", kSpace, {}, 2, "Panel1", 1);
+    row("menu bar: Escape leaves it", "MainMenu1", kEscape, {}, 2, "Panel1");
+    row("menu bar: Ctrl+Z", "MainMenu1", kUndoKey, {}, 2, "MainMenu1");
+}
+
+void TFormKeysTest::keyGoesToTheFocusedControl() {
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(std::vector<int>, steps);
+    QFETCH(int, pending);
+    QFETCH(QString, focusAfter);
+    QFETCH(int, linksOpened);
+    QFETCH(int, slider);
+    QFETCH(bool, typedInBox);
+    ClickTiles(Form(), {8, 11});
+    Type(Form(), Digits("2"));
+    if (focus == QLatin1String("MainMenu1")) {
+        Press(Form(), kF10);
+    } else {
+        Form().findChild<QWidget*>(focus)->setFocus();
     }
-    Record({7});
+    QCOMPARE(FocusName(Form()), focus);
+
+    Press(Form(), key);
+
+    std::vector<int> played{8, 11};
+    if (!steps.empty() && steps.front() == kUndo) {
+        steps = {}; // the 11 taken back
+        played = {8};
+    }
+    played.insert(played.end(), steps.begin(), steps.end());
+    FTypedInBox = typedInBox;
+    CHECKED(ExpectGame(played));
+    CHECKED(ExpectPending(Form(), pending));
+    QCOMPARE(FocusName(Form()), focusAfter);
+    QCOMPARE(Fixture().Opened.size(), linksOpened);
+    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), slider);
+}
+
+// With the advisor box and the percentage column shown, Tab visits every
+// control once on its way round, Shift+Tab the same way back.
+void TFormKeysTest::tabGoesRoundTheWindow() {
+    ClickTiles(Form(), {1, 2, 3, 4, 5, 6, 7, 8});
+    const QStringList round{"Panel1", "Button2", "Button3",   "Memo5", "Memo9",
+                            "Memo4",  "Memo6",   "TrackBar1", "Panel1"};
+    QCOMPARE(FocusName(Form()), round.first());
+    for (qsizetype i = 1; i < round.size(); ++i) {
+        Press(Form(), kTab);
+        QCOMPARE(FocusName(Form()), round[i]);
+    }
+    for (qsizetype i = round.size() - 2; i >= 0; --i) {
+        Press(Form(), QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
+        QCOMPARE(FocusName(Form()), round[i]);
+    }
+}
+
+// The tiles cover the board, so the board draws its own cue: a yellow line
+// inside its border while it has the focus.
+void TFormKeysTest::boardShowsItHasTheFocus() {
+    auto* board = Control<QFrame>(Form(), "Panel1");
+    const QPoint onTheCue = board->contentsRect().topLeft() + QPoint(40, 0);
+    const auto cueColour = [board, onTheCue] {
+        return QColor(board->grab().toImage().pixel(onTheCue));
+    };
+    QCOMPARE(cueColour(), ui::kYellow);
+    Press(Form(), kTab);
+    QCOMPARE(cueColour(), ui::kGreen);
+    Press(Form(), QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
+    QCOMPARE(cueColour(), ui::kYellow);
+}
+
+void TFormKeysTest::menuFromTheKeyboard_data() {
+    QTest::addColumn<bool>("alt"); // else F10
+    QTest::addColumn<TKeys>("keys");
+    QTest::addColumn<QString>("lit");
+    QTest::addColumn<bool>("helpOpened");
+    QTest::addColumn<bool>("closed");
+    for (const bool alt : {true, false}) {
+        const QByteArray opener = alt ? "Alt" : "F10";
+        const auto row = [&](const char* name, TKeys keys, const char* lit, bool help,
+                             bool closed) {
+            QTest::newRow((opener + ", " + name).constData())
+                << alt << keys << QString::fromLatin1(lit) << help << closed;
+        };
+        row("first item lit", {}, "N3", false, false);
+        row("Right lights the second", {kRight}, "N4", false, false);
+        row("Right twice comes round", {kRight, kRight}, "N3", false, false);
+        row("Return runs the first", {kReturn}, "", true, false);
+        row("Right, Return exits", {kRight, kReturn}, "", false, true);
+        row("underlined letter exits", {QKeyCombination(kLetterYeru)}, "", false, true);
+        row("Escape leaves", {kEscape}, "", false, false);
+    }
+}
+
+void TFormKeysTest::menuFromTheKeyboard() {
+    QFETCH(bool, alt);
+    QFETCH(TKeys, keys);
+    QFETCH(QString, lit);
+    QFETCH(bool, helpOpened);
+    QFETCH(bool, closed);
+    if (alt) {
+        TapAlt(Form());
+    } else {
+        Press(Form(), kF10);
+    }
+    for (const QKeyCombination key : keys) {
+        const QString text = key.key() == kLetterYeru ? QStringLiteral("ы") : QString();
+        QTest::sendKeyEvent(QTest::Click, Form().focusWidget(), key.key(), text,
+                            key.keyboardModifiers());
+    }
+    QCOMPARE(LitItem(Form()), lit);
+    QCOMPARE(FocusName(Form()),
+             lit.isEmpty() ? QStringLiteral("Panel1") : QStringLiteral("MainMenu1"));
+    QCOMPARE(Fixture().Opened.size(), helpOpened ? 1 : 0);
+    QCOMPARE(!Form().isVisible(), closed);
+}
+
+void TFormKeysTest::heldKeyEntersOnce_data() {
+    QTest::addColumn<TKeyEvents>("events");
+    QTest::addColumn<std::vector<int>>("entered");
+    QTest::addColumn<int>("pending");
+    const auto row = [](const char* name, TKeyEvents events, std::vector<int> entered,
+                        int pending) { QTest::newRow(name) << events << entered << pending; };
+    const Qt::Key seven = Qt::Key_7;
+    const Qt::Key two = Qt::Key_2;
+    row("repeats flagged",
+        {Down(seven, 10), Down(seven, 40, true), Up(seven, 70, true), Down(seven, 70, true),
+         Up(seven, 90)},
+        {7}, kNone);
+    // The X server keeps pressing and never releases until the finger lifts.
+    row("presses without a release between",
+        {Down(seven, 10), Down(seven, 40), Down(seven, 70), Down(seven, 100), Up(seven, 120)}, {7},
+        kNone);
+    // Or it releases and presses again in the same instant.
+    row("release and press of one instant",
+        {Down(seven, 10), Up(seven, 40), Down(seven, 40), Up(seven, 70), Down(seven, 70),
+         Up(seven, 95)},
+        {7}, kNone);
+    row("a held 2 waits once, Return enters it",
+        {Down(two, 10), Down(two, 40), Down(two, 70), Up(two, 80), Down(Qt::Key_Return, 200),
+         Up(Qt::Key_Return, 230)},
+        {2}, kNone);
+    row("two taps", {Down(seven, 10), Up(seven, 60), Down(seven, 150), Up(seven, 200)}, {7, 7},
+        kNone);
+    row("two taps without times", {Down(seven, 0), Up(seven, 0), Down(seven, 0), Up(seven, 0)},
+        {7, 7}, kNone);
+    row("2 held while 5 is pressed",
+        {Down(two, 10), Down(Qt::Key_5, 50), Up(Qt::Key_5, 80), Up(two, 90)}, {25}, kNone);
+}
+
+void TFormKeysTest::heldKeyEntersOnce() {
+    QFETCH(TKeyEvents, events);
+    QFETCH(std::vector<int>, entered);
+    QFETCH(int, pending);
+    for (const TKeyEventSpec& event : events) {
+        Send(Form(), event);
+    }
+    Record(entered);
+    CHECKED(ExpectShows(Form(), Expected()));
+    CHECKED(ExpectPending(Form(), pending));
+}
+
+// A key held while the window lost the focus is let go elsewhere: pressed
+// again, it is a new press.
+void TFormKeysTest::keyReleasedInAnotherWindowCounts() {
+    Send(Form(), Down(Qt::Key_7, 10));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&Form(), &deactivate);
+    Send(Form(), Down(Qt::Key_7, 500));
+    Record({7, 7});
     CHECKED(ExpectShows(Form(), Expected()));
 }
 
 void TFormKeysTest::boardHasTheFocusAtStartUp() {
     QCOMPARE(Form().focusWidget(), Control<QWidget>(Form(), "Panel1"));
-}
-
-void TFormKeysTest::focusedButtonLeavesTheKeysToTheBoard() {
-    // After a click on the reset button it has the focus; Space must confirm
-    // the typed number, never reset the game.
-    FPlayer->Play({8, 11});
-    auto* reset = Control<QPushButton>(Form(), "Button3");
-    reset->setFocus();
-    Type(Form(), Joined({Digits("2"), {kSpace, kSpace, kReturn}}));
-    Record({2});
-    CHECKED(ExpectShows(Form(), Expected()));
 }
 
 void TFormKeysTest::readoutBoxKeepsItsKeys() {

@@ -199,9 +199,10 @@ void TFormLayoutTest::menuHoldsTheTwoCommandsDirectly() {
     const QList<QAction*> actions = Form().menuBar()->actions();
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions[0]->objectName(), QStringLiteral("N3"));
-    QCOMPARE(actions[0]->text(), QStringLiteral("Помощь"));
+    // The captions as shown, without the marks of their underlined letters.
+    QCOMPARE(actions[0]->iconText(), QStringLiteral("Помощь"));
     QCOMPARE(actions[1]->objectName(), QStringLiteral("N4"));
-    QCOMPARE(actions[1]->text(), QStringLiteral("Выход"));
+    QCOMPARE(actions[1]->iconText(), QStringLiteral("Выход"));
     for (const QAction* action : actions) {
         QVERIFY(action->menu() == nullptr);
     }

@@ -33,6 +33,8 @@ struct TLimitedForm {
     explicit TLimitedForm(std::size_t limit)
         : Form({Folder.path(), QStringLiteral("https://quintaro.example.com"), {}, {}, limit}) {
         Form.show();
+        // The keys are window shortcuts, which work in the active window only.
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&Form);
         Form.frm1act();
     }
     QTemporaryDir Folder;

@@ -1,0 +1,124 @@
+#include "ui/accessible_names.h"
+
+#include "ui/click_panel.h"
+#include "ui/form_controls.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTextEdit>
+
+namespace quintaro::ui {
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The words of the board's colours, in the neuter of "число" as a player
+// says "чёрное" of a number.
+const char* ColourWord(TTileColour colour) {
+    switch (colour) {
+    case TTileColour::Green:
+        return "зелёное";
+    case TTileColour::Red:
+        return "красное";
+    case TTileColour::Black:
+        return "чёрное";
+    }
+    return "";
+}
+
+QString ColourAdvice(TIndicatorColour colour) {
+    switch (colour) {
+    case TIndicatorColour::Silver:
+        break;
+    case TIndicatorColour::Black:
+        return Utf8("чёрное");
+    case TIndicatorColour::Red:
+        return Utf8("красное");
+    }
+    return {};
+}
+
+// The rings are the indicator's caption: two for even, one for odd.
+QString RingsAdvice(const std::string& caption) {
+    if (caption == "O O") {
+        return Utf8("два кольца — EVEN");
+    }
+    if (caption == "O") {
+        return Utf8("одно кольцо — ODD");
+    }
+    return {};
+}
+
+QString SideAdvice(TIndicatorPlacement placement) {
+    switch (placement) {
+    case TIndicatorPlacement::Free:
+        break;
+    case TIndicatorPlacement::DockedLeft:
+        return Utf8("слева — 1-18");
+    case TIndicatorPlacement::DockedRight:
+        return Utf8("справа — 19-36");
+    }
+    return {};
+}
+
+// Sets the description and, when it changed, tells a screen reader.
+void Describe(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() == description) {
+        return;
+    }
+    widget.setAccessibleDescription(description);
+    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+QString TileSpokenName(const TWheelEntry& entry) {
+    return QStringLiteral("%1, %2").arg(entry.Number).arg(Utf8(ColourWord(entry.TileColour)));
+}
+
+QString IndicatorDescription(const TGameReadout& readout) {
+    QStringList parts;
+    for (const QString& part :
+         {ColourAdvice(readout.IndicatorColour), RingsAdvice(readout.IndicatorCaption),
+          SideAdvice(readout.IndicatorPlacement)}) {
+        if (!part.isEmpty()) {
+            parts.append(part);
+        }
+    }
+    if (parts.isEmpty()) {
+        return Utf8("Совета нет");
+    }
+    return Utf8("Совет: ") + parts.join(QStringLiteral(", "));
+}
+
+void NameControls(const TFormControls& controls) {
+    controls.Panel1->setAccessibleName(Utf8("Игровое поле"));
+    for (TClickPanel* tile : controls.Tiles) {
+        tile->setAccessibleName(TileSpokenName(WheelEntry(tile->property("number").toInt())));
+    }
+    controls.Image2->setAccessibleName(Utf8("Баннер"));
+    controls.Image2->SetAccessibleRole(QAccessible::Link);
+    controls.Panel39->setAccessibleName(Utf8("Полоса индикатора"));
+    controls.Panel40->setAccessibleName(Utf8("Индикатор совета"));
+    controls.Memo9->setAccessibleName(Utf8("Проценты"));
+    controls.StatusBar1->setAccessibleName(Utf8("Выпавшие числа"));
+}
+
+void DescribeBanner(TClickPanel& banner, const QString& link) {
+    Describe(banner, link.isEmpty() ? Utf8("Никуда не ведёт") : Utf8("Ведёт на ") + link);
+}
+
+void DescribeReadout(const TGameReadout& readout, const TFormControls& controls) {
+    Describe(*controls.Panel40, IndicatorDescription(readout));
+    Describe(*controls.Panel39, QString::fromStdString(readout.IndicatorBarText));
+    Describe(*controls.StatusBar1, QString::fromStdString(readout.HistoryText));
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,19 @@
+#include "ui/program_icon.h"
+
+#include <array>
+
+namespace quintaro::ui {
+
+QIcon BuiltInIcon() {
+    QIcon icon;
+    for (const int size : std::array{48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/quintaro-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    return QIcon::fromTheme(QString::fromLatin1(kDesktopName), BuiltInIcon());
+}
+
+} // namespace quintaro::ui
