@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace quintaro::ui {
 
@@ -14,6 +15,11 @@ struct TFontStyle {
     bool Italic = false;
     bool Underline = false;
 };
+
+// The families a font of the face names, given the families the desktop has:
+// the designed family where it is there, else its stand-in; both, designed
+// first, where neither is, so that the desktop's own substitutes decide.
+QStringList FaceFamilies(TFace face, const QStringList& installed);
 
 // Sizes are character heights in pixels, never points: the layout is in pixels.
 QFont MakeFont(TFace face, int pixelSize, TFontStyle style = {});

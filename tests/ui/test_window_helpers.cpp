@@ -1,7 +1,9 @@
 // The window's helpers on their own: the banner link file, what a link text
-// opens, and whether a display is named at all.
+// opens, whether a display is named at all, and which font family a face asks
+// for.
 #include "test_registry.h"
 #include "ui/display_guard.h"
+#include "ui/fonts.h"
 #include "ui/links.h"
 
 #include <QDir>
@@ -25,6 +27,8 @@ private slots:
     void emptyLinkOpensNothing();
     void displayNamed_data();
     void displayNamed();
+    void faceFamilies_data();
+    void faceFamilies();
 
 private:
     QTemporaryDir FFolder;
@@ -130,6 +134,36 @@ void TWindowHelpersTest::displayNamed() {
     qunsetenv(variable.constData());
     qputenv("QT_QPA_PLATFORM", platform);
     QCOMPARE(result, named);
+}
+
+void TWindowHelpersTest::faceFamilies_data() {
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("families");
+    const auto row = [](const char* name, ui::TFace face, const QStringList& installed,
+                        const QStringList& families) {
+        QTest::newRow(name) << int(face) << installed << families;
+    };
+    const QStringList free{"DejaVu Sans", "Liberation Sans", "Liberation Sans Narrow", "Carlito"};
+    row("stand-in only", ui::TFace::ArialNarrow, free, {"Liberation Sans Narrow"});
+    row("Candara's stand-in", ui::TFace::Candara, free, {"Carlito"});
+    row("MS Sans Serif's stand-in", ui::TFace::MsSansSerif, free, {"Liberation Sans"});
+    row("designed and stand-in", ui::TFace::Arial, {"Liberation Sans", "Arial"}, {"Arial"});
+    row("designed only", ui::TFace::Candara, {"Candara"}, {"Candara"});
+    row("names in another case", ui::TFace::ArialNarrow, {"liberation sans narrow"},
+        {"Liberation Sans Narrow"});
+    // The narrow face is no stand-in for plain Arial.
+    row("only a neighbour", ui::TFace::Arial, {"Liberation Sans Narrow"},
+        {"Arial", "Liberation Sans"});
+    row("neither", ui::TFace::Candara, {"DejaVu Sans"}, {"Candara", "Carlito"});
+    row("no fonts at all", ui::TFace::ArialNarrow, {}, {"Arial Narrow", "Liberation Sans Narrow"});
+}
+
+void TWindowHelpersTest::faceFamilies() {
+    QFETCH(int, face);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, families);
+    QCOMPARE(ui::FaceFamilies(ui::TFace(face), installed), families);
 }
 
 QUINTARO_TEST_GUILESS_MAIN(TWindowHelpersTest)
