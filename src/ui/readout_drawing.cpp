@@ -22,6 +22,20 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A new palette spreads to the control's children and repaints it; most
+// results leave these colours as they were.
+void ShowBase(QWidget& control, const QColor& colour) {
+    if (control.palette().color(QPalette::Base) != colour) {
+        SetBase(control, colour);
+    }
+}
+
+void ShowFace(QWidget& control, const QColor& colour) {
+    if (control.palette().color(QPalette::Window) != colour) {
+        SetFace(control, colour);
+    }
+}
+
 } // namespace
 
 QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar) {
@@ -42,9 +56,9 @@ void DrawReadout(const TGameReadout& readout, const TFormControls& controls) {
     ShowMemoLines(*controls.Memo6, readout.AdvisorLines);
     ShowMemoLines(*controls.Memo9, readout.PercentLines);
     controls.Memo6->setVisible(readout.AdvisorVisible);
-    SetBase(*controls.Memo6, readout.AdvisorHighlighted ? kYellow : kWhite);
+    ShowBase(*controls.Memo6, readout.AdvisorHighlighted ? kYellow : kWhite);
     controls.Memo9->setVisible(readout.PercentVisible);
-    SetFace(*controls.Panel40, IndicatorColour(readout.IndicatorColour));
+    ShowFace(*controls.Panel40, IndicatorColour(readout.IndicatorColour));
     controls.Panel40->setText(Text(readout.IndicatorCaption));
     controls.Panel40->setGeometry(
         IndicatorGeometry(readout.IndicatorPlacement, controls.Panel39->size()));
