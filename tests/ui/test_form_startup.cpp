@@ -29,6 +29,21 @@ QSize BannerShown(const QWidget& form) {
     return Control<QLabel>(form, "Image2")->pixmap().size();
 }
 
+// Keeps every activation from the window, as a desktop's focus-stealing
+// prevention or a compositor that leaves activation to the user would.
+class TActivationBlocker : public QObject {
+public:
+    int Blocked = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool activation =
+            event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+        Blocked += activation ? 1 : 0;
+        return activation;
+    }
+};
+
 const QSize kBuiltInBanner{160, 600};
 const QSize kGoodBannerFile{95, 79};
 
@@ -59,6 +74,7 @@ private slots:
     void centringFormula_data();
     void centringFormula();
     void laterActivationsChangeNothing();
+    void startsUpWhenShownWithoutActivation();
 };
 
 void TFormStartupTest::withBannerFile() {
@@ -193,6 +209,28 @@ void TFormStartupTest::laterActivationsChangeNothing() {
                 ->toPlainText()
                 .startsWith(QStringLiteral("Число ходов:  3")));
     QVERIFY(statistics.startsWith(QStringLiteral("Число ходов:  2")));
+}
+
+void TFormStartupTest::startsUpWhenShownWithoutActivation() {
+    TFormFixture fixture;
+    fixture.PutGoodBanner();
+    ui::TForm1 form({fixture.FolderFile(QString()), fixture.Website, {}, {}});
+    TActivationBlocker blocker;
+    form.installEventFilter(&blocker);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(Control<QSlider>(form, "TrackBar1")->value(), 60);
+    QVERIFY(!form.isActiveWindow() || blocker.Blocked > 0);
+    QCOMPARE(BannerShown(form), kGoodBannerFile);
+    ExpectSlider(form, 51, 66, 60);
+    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    60"));
+    // Shown again, it does not start up again.
+    SetThreshold(form, 62);
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    ExpectSlider(form, 51, 66, 62);
 }
 
 QUINTARO_TEST_MAIN(TFormStartupTest)
