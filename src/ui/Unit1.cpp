@@ -9,7 +9,6 @@
 #include "ui/menu_bar.h"
 #include "ui/program_icon.h"
 #include "ui/readout_drawing.h"
-#include "ui/readout_groups.h"
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
 
@@ -37,6 +36,13 @@ namespace {
 constexpr int kClientWidth = 999;
 constexpr int kClientHeight = 547;
 
+// Start-up narrows the slider to 51-66 at 60; a reset puts it back at 65.
+constexpr int kStartMaximum = 66;
+constexpr int kStartPosition = 60;
+constexpr int kResetPosition = 65;
+// The advisor group's caption once the threshold follows it.
+constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
+
 struct TMenuCommand {
     const char* Name;
     const char* Caption;
@@ -44,8 +50,8 @@ struct TMenuCommand {
 };
 
 constexpr std::array kMenuCommands{
-    TMenuCommand{"N3", "&Помощь", &TForm1::N3Click},
-    TMenuCommand{"N4", "В&ыход", &TForm1::N4Click},
+    TMenuCommand{"N3", "&Помощь", &TForm1::N3Click}, // help
+    TMenuCommand{"N4", "В&ыход", &TForm1::N4Click},  // exit
 };
 
 // The desktop's keys for a standard command, and any the program adds, each
@@ -99,7 +105,7 @@ void TForm1::WireControls() {
     }
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(FControls.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
+    connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
     connect(FControls.Image2, &TClickPanel::clicked, this, &TForm1::Bnrcl);
 }
 
@@ -179,8 +185,8 @@ void TForm1::frm1act() {
     if (!LoadBanner()) {
         return;
     }
-    FControls.TrackBar1->setMaximum(kStartMaximum);
-    FControls.TrackBar1->setValue(kStartPosition);
+    FControls.Readout.TrackBar1->setMaximum(kStartMaximum);
+    FControls.Readout.TrackBar1->setValue(kStartPosition);
 }
 
 void TForm1::CentreOnScreen() {
@@ -216,7 +222,7 @@ void TForm1::RecordTile(int number) {
         return; // only the board's 37 tiles come here
     }
     FKeys->Cancel(); // a result clicked drops a half-typed one
-    FHistory.RecordSpin(FGame, number, FControls.TrackBar1->value());
+    FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
     ShowGame();
 }
 
@@ -224,7 +230,7 @@ void TForm1::Button3Click() {
     FKeys->Cancel();
     FHistory.Reset(FGame);
     DrawReadout();
-    FControls.TrackBar1->setValue(kResetPosition);
+    FControls.Readout.TrackBar1->setValue(kResetPosition);
 }
 
 void TForm1::Undo() {
@@ -245,8 +251,8 @@ void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
 }
 
 void TForm1::trbch(int position) {
-    FControls.GroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) +
-                                  QString::number(position));
+    FControls.Readout.GroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) +
+                                          QString::number(position));
 }
 
 void TForm1::Button2Click() {

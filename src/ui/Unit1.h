@@ -40,12 +40,12 @@ public slots:
     // result typed on the keyboard.
     void RecordTile(int number);
 
-    void Button3Click();
-    void trbch(int position);
-    void Button2Click();
-    void N3Click();
-    void N4Click();
-    void Bnrcl();
+    void Button3Click();      // the reset button: a new game, the slider back at 65
+    void trbch(int position); // the slider moved: writes the threshold into the advisor's caption
+    void Button2Click();      // the website button: opens the website
+    void N3Click();           // the help menu item: opens the website's help pages
+    void N4Click();           // the exit menu item: closes the window, ending the program
+    void Bnrcl();             // a click on the banner: opens the banner link
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and

@@ -105,9 +105,9 @@ void NameControls(const TFormControls& controls) {
     }
     controls.Image2->setAccessibleName(Utf8("Баннер"));
     controls.Image2->SetAccessibleRole(QAccessible::Link);
-    controls.Panel39->setAccessibleName(Utf8("Полоса индикатора"));
-    controls.Panel40->setAccessibleName(Utf8("Индикатор совета"));
-    controls.Memo9->setAccessibleName(Utf8("Проценты"));
+    controls.Readout.Panel39->setAccessibleName(Utf8("Полоса индикатора"));
+    controls.Readout.Panel40->setAccessibleName(Utf8("Индикатор совета"));
+    controls.Readout.Memo9->setAccessibleName(Utf8("Проценты"));
     controls.StatusBar1->setAccessibleName(Utf8("Выпавшие числа"));
 }
 
@@ -116,8 +116,8 @@ void DescribeBanner(TClickPanel& banner, const QString& link) {
 }
 
 void DescribeReadout(const TGameReadout& readout, const TFormControls& controls) {
-    Describe(*controls.Panel40, IndicatorDescription(readout));
-    Describe(*controls.Panel39, QString::fromStdString(readout.IndicatorBarText));
+    Describe(*controls.Readout.Panel40, IndicatorDescription(readout));
+    Describe(*controls.Readout.Panel39, QString::fromStdString(readout.IndicatorBarText));
     Describe(*controls.StatusBar1, QString::fromStdString(readout.HistoryText));
 }
 

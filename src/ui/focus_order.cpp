@@ -16,14 +16,14 @@ void SetFocusOrder(const TFormControls& controls) {
     for (QPushButton* button : {controls.Button2, controls.Button3}) {
         button->setAutoDefault(true);
     }
-    const std::array<QTextEdit*, 4> boxes{controls.Memo5, controls.Memo9, controls.Memo4,
-                                          controls.Memo6};
+    const std::array<QTextEdit*, 4> boxes{controls.Readout.Memo5, controls.Readout.Memo9,
+                                          controls.Readout.Memo4, controls.Readout.Memo6};
     for (QTextEdit* box : boxes) {
         box->setTabChangesFocus(true);
     }
-    const std::array<QWidget*, 8> chain{controls.Panel1, controls.Button2,  controls.Button3,
-                                        boxes[0],        boxes[1],          boxes[2],
-                                        boxes[3],        controls.TrackBar1};
+    const std::array<QWidget*, 8> chain{
+        controls.Panel1, controls.Button2, controls.Button3, boxes[0],
+        boxes[1],        boxes[2],         boxes[3],         controls.Readout.TrackBar1};
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }

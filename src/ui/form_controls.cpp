@@ -59,7 +59,7 @@ TFormControls BuildControls(QWidget* client, const QString& website) {
                                    MakeFont(TFace::Arial, 24, {.Italic = true, .Underline = true}));
     controls.Button3 = BuildButton(client, "Button3", {416, 240, 369, 41}, QStringLiteral("СБРОС "),
                                    MakeFont(TFace::Arial, 19));
-    BuildReadoutGroups(client, controls);
+    controls.Readout = BuildReadoutGroups(client);
     return controls;
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "game/wheel_table.h"
+#include "ui/readout_groups.h"
 
 #include <QString>
 
 #include <array>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QTextEdit;
 class QPushButton;
-class QSlider;
 class QStatusBar;
 class QWidget;
 
@@ -21,24 +19,14 @@ class TClickPanel;
 
 // The controls the window wires and draws into, all owned by the client area.
 struct TFormControls {
-    QLabel* Image1 = nullptr;
-    TClickPanel* Image2 = nullptr;
-    QFrame* Panel1 = nullptr;
+    QLabel* Image1 = nullptr;      // the background picture, the only control that follows the size
+    TClickPanel* Image2 = nullptr; // the banner; a click opens the banner link
+    QFrame* Panel1 = nullptr;      // the number board, which takes typed results
     std::array<TClickPanel*, kWheelSize> Tiles{}; // indexed by the number
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QTextEdit* Memo4 = nullptr;
-    QTextEdit* Memo5 = nullptr;
-    QTextEdit* Memo6 = nullptr;
-    QTextEdit* Memo9 = nullptr;
-    QLabel* Panel39 = nullptr;
-    QLabel* Panel40 = nullptr;
-    QLabel* Image3 = nullptr;
-    QSlider* TrackBar1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;             // the history line along the board's bottom
+    QPushButton* Button2 = nullptr;               // the website link, captioned with the address
+    QPushButton* Button3 = nullptr;               // the reset button
+    TReadoutControls Readout;                     // the three readout groups and the slider
 };
 
 // Builds every control of the window's client area, back to front; the

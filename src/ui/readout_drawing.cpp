@@ -51,18 +51,18 @@ QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar) {
 }
 
 void DrawReadout(const TGameReadout& readout, const TFormControls& controls) {
-    ShowMemoLines(*controls.Memo4, readout.ProbabilityLines);
-    ShowMemoLines(*controls.Memo5, readout.StatisticsLines);
-    ShowMemoLines(*controls.Memo6, readout.AdvisorLines);
-    ShowMemoLines(*controls.Memo9, readout.PercentLines);
-    controls.Memo6->setVisible(readout.AdvisorVisible);
-    ShowBase(*controls.Memo6, readout.AdvisorHighlighted ? kYellow : kWhite);
-    controls.Memo9->setVisible(readout.PercentVisible);
-    ShowFace(*controls.Panel40, IndicatorColour(readout.IndicatorColour));
-    controls.Panel40->setText(Text(readout.IndicatorCaption));
-    controls.Panel40->setGeometry(
-        IndicatorGeometry(readout.IndicatorPlacement, controls.Panel39->size()));
-    controls.Panel39->setText(Text(readout.IndicatorBarText));
+    ShowMemoLines(*controls.Readout.Memo4, readout.ProbabilityLines);
+    ShowMemoLines(*controls.Readout.Memo5, readout.StatisticsLines);
+    ShowMemoLines(*controls.Readout.Memo6, readout.AdvisorLines);
+    ShowMemoLines(*controls.Readout.Memo9, readout.PercentLines);
+    controls.Readout.Memo6->setVisible(readout.AdvisorVisible);
+    ShowBase(*controls.Readout.Memo6, readout.AdvisorHighlighted ? kYellow : kWhite);
+    controls.Readout.Memo9->setVisible(readout.PercentVisible);
+    ShowFace(*controls.Readout.Panel40, IndicatorColour(readout.IndicatorColour));
+    controls.Readout.Panel40->setText(Text(readout.IndicatorCaption));
+    controls.Readout.Panel40->setGeometry(
+        IndicatorGeometry(readout.IndicatorPlacement, controls.Readout.Panel39->size()));
+    controls.Readout.Panel39->setText(Text(readout.IndicatorBarText));
     controls.StatusBar1->showMessage(Text(readout.HistoryText));
 }
 

@@ -2,7 +2,6 @@
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
-#include "ui/form_controls.h"
 #include "ui/memo.h"
 #include "ui/panel_look.h"
 #include "ui/place.h"
@@ -17,6 +16,12 @@
 namespace quintaro::ui {
 
 namespace {
+
+// The slider as built. Start-up narrows it, and only a banner file that opens
+// lets start-up get that far.
+constexpr int kThresholdMinimum = 51;
+constexpr int kBuiltMaximum = 100;
+constexpr int kBuiltPosition = 65;
 
 QFont GroupFont() {
     return MakeFont(TFace::Candara, 19);
@@ -45,13 +50,13 @@ QTextEdit* BuildPercentColumn(QWidget* group) {
     return memo;
 }
 
-void BuildStatisticsGroup(QWidget* client, TFormControls& controls) {
+void BuildStatisticsGroup(QWidget* client, TReadoutControls& controls) {
     controls.GroupBox2 = BuildGroup(client, "GroupBox2", {32, 296, 225, 225}, "СТАТИСТИКА");
     controls.Memo5 = BuildMemo(controls.GroupBox2, "Memo5", {2, 25, 221, 198}, kWhite);
     controls.Memo9 = BuildPercentColumn(controls.GroupBox2);
 }
 
-void BuildIndicatorBar(TFormControls& controls) {
+void BuildIndicatorBar(TReadoutControls& controls) {
     controls.Panel39 = Place<QLabel>(controls.GroupBox1, "Panel39", {2, 176, 221, 47});
     DressPanel(*controls.Panel39, {kSilver, kBlack, MakeFont(TFace::ArialNarrow, 19), {}});
     controls.Panel40 =
@@ -61,7 +66,7 @@ void BuildIndicatorBar(TFormControls& controls) {
         {kSilver, kYellow, MakeFont(TFace::ArialNarrow, 24, {.Bold = true}), {}, TBorder::Single});
 }
 
-void BuildProbabilityGroup(QWidget* client, TFormControls& controls) {
+void BuildProbabilityGroup(QWidget* client, TReadoutControls& controls) {
     controls.GroupBox1 = BuildGroup(client, "GroupBox1", {280, 296, 225, 225}, "ВЕРОЯТНОСТЬ");
     SetTextColour(*controls.GroupBox1, kBlack);
     controls.Memo4 = BuildMemo(controls.GroupBox1, "Memo4", {2, 25, 221, 152}, kWhite);
@@ -80,7 +85,7 @@ QSlider* BuildThresholdSlider(QWidget* group) {
     return slider;
 }
 
-void BuildAdvisorGroup(QWidget* client, TFormControls& controls) {
+void BuildAdvisorGroup(QWidget* client, TReadoutControls& controls) {
     controls.GroupBox3 = BuildGroup(client, "GroupBox3", {528, 296, 257, 225}, kAdvisorCaption);
     controls.Image3 = Place<QLabel>(controls.GroupBox3, "Image3", {8, 24, 241, 145});
     ShowStretched(*controls.Image3, QStringLiteral(":/advisor.jpg"));
@@ -91,10 +96,12 @@ void BuildAdvisorGroup(QWidget* client, TFormControls& controls) {
 
 } // namespace
 
-void BuildReadoutGroups(QWidget* client, TFormControls& controls) {
+TReadoutControls BuildReadoutGroups(QWidget* client) {
+    TReadoutControls controls;
     BuildStatisticsGroup(client, controls);
     BuildProbabilityGroup(client, controls);
     BuildAdvisorGroup(client, controls);
+    return controls;
 }
 
 } // namespace quintaro::ui

@@ -1,27 +1,35 @@
 #pragma once
 
+class QGroupBox;
+class QLabel;
+class QSlider;
+class QTextEdit;
 class QWidget;
 
 namespace quintaro::ui {
 
-struct TFormControls;
+// The controls of the three readout groups below the board, all owned by the
+// client area. A new readout box is a field here, built in readout_groups.cpp
+// and drawn in readout_drawing.cpp.
+struct TReadoutControls {
+    QGroupBox* GroupBox1 = nullptr; // the probability group
+    QGroupBox* GroupBox2 = nullptr; // the statistics group
+    QGroupBox* GroupBox3 = nullptr; // the advisor group; its caption shows the threshold
+    QTextEdit* Memo4 = nullptr;     // the probability lines
+    QTextEdit* Memo5 = nullptr;     // the statistics lines
+    QTextEdit* Memo6 = nullptr;     // the advice, shown from the eighth result on
+    QTextEdit* Memo9 = nullptr;     // the percentage column beside the statistics
+    QLabel* Panel39 = nullptr;      // the indicator bar under the probabilities
+    QLabel* Panel40 = nullptr;      // the advice indicator, a square inside the bar
+    QLabel* Image3 = nullptr;       // the placeholder picture while the advice is hidden
+    QSlider* TrackBar1 = nullptr;   // the threshold slider
+};
 
-// The three readout groups below the board: statistics with the percentage
-// column, probability with the indicator bar, and the advisor with the
-// threshold slider. Fills in their controls.
-void BuildReadoutGroups(QWidget* client, TFormControls& controls);
+// Statistics with the percentage column, probability with the indicator bar,
+// and the advisor with the threshold slider, placed on client.
+TReadoutControls BuildReadoutGroups(QWidget* client);
 
-// The advisor group's caption before start-up shows the threshold, and the
-// label the threshold follows afterwards.
+// The advisor group's caption until start-up shows the threshold in it.
 inline constexpr const char* kAdvisorCaption = "СОВЕТНИК";
-inline constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
-
-// The slider as built; start-up narrows it to kStartMaximum at kStartPosition.
-inline constexpr int kThresholdMinimum = 51;
-inline constexpr int kBuiltMaximum = 100;
-inline constexpr int kBuiltPosition = 65;
-inline constexpr int kStartMaximum = 66;
-inline constexpr int kStartPosition = 60;
-inline constexpr int kResetPosition = 65;
 
 } // namespace quintaro::ui
