@@ -1,7 +1,5 @@
 #include "game/advice.h"
 
-#include "game/readout_text.h"
-
 #include <array>
 #include <string_view>
 
@@ -50,13 +48,19 @@ constexpr std::array<TPairText, 3> kPairs{{
     {{"1-18 = ", "Ставь на: 1-18", MarkLow}, {"19-36 = ", "Ставь на: 19-36", MarkHigh}},
 }};
 
+// The advisor box is shown from the eighth result of a game on, and greets
+// the twelfth.
+constexpr int kFirstResultShown = 8;
+constexpr int kGreetedResult = 12;
+
 const TPairText& TextOf(TPair pair) {
     return kPairs[static_cast<std::size_t>(pair)];
 }
 
-void AdviseSide(const TSideText& side, int figure, int threshold, TGameReadout& readout) {
+void AdviseSide(const TSideText& side, int figure, int threshold, TLineWriter& advice,
+                TGameReadout& readout) {
     if (threshold < figure) {
-        AppendLine(readout.AdvisorLines, side.AdviceLine);
+        advice.Add(side.AdviceLine);
         side.Mark(readout);
     }
 }
@@ -70,24 +74,26 @@ TPairFigures FiguresFor(TPair pair, int share) {
     return {100 - share, share};
 }
 
-void AppendProbabilityLines(TPair pair, TPairFigures figures, TGameReadout& readout) {
+void WriteProbabilityLines(TPair pair, TPairFigures figures, TLineWriter& lines) {
     const TPairText& text = TextOf(pair);
-    AppendPercentLine(readout.ProbabilityLines, text.First.ProbabilityLabel, figures.First);
-    AppendPercentLine(readout.ProbabilityLines, text.Second.ProbabilityLabel, figures.Second);
+    lines.AddPercent(text.First.ProbabilityLabel, figures.First);
+    lines.AddPercent(text.Second.ProbabilityLabel, figures.Second);
 }
 
-void AdvisePair(TPair pair, TPairFigures figures, int threshold, TGameReadout& readout) {
+void AdvisePair(TPair pair, TPairFigures figures, int threshold, TLineWriter& advice,
+                TGameReadout& readout) {
     const TPairText& text = TextOf(pair);
-    AdviseSide(text.First, figures.First, threshold, readout);
-    AdviseSide(text.Second, figures.Second, threshold, readout);
+    AdviseSide(text.First, figures.First, threshold, advice, readout);
+    AdviseSide(text.Second, figures.Second, threshold, advice, readout);
 }
 
-void ShowOrGreet(int movesBefore, TGameReadout& readout) {
-    if (movesBefore > 6) {
+void ShowOrGreet(int movesBefore, TLineWriter& advice, TGameReadout& readout) {
+    const int result = movesBefore + 1; // this result's place in the game
+    if (result >= kFirstResultShown) {
         readout.AdvisorVisible = true;
     }
-    if (movesBefore == 11) {
-        AppendLine(readout.AdvisorLines, "Входи в игру!");
+    if (result == kGreetedResult) {
+        advice.Add("Входи в игру!");
         readout.AdvisorHighlighted = true;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_readout.h"
+#include "game/readout_text.h"
 
 namespace quintaro {
 
@@ -19,15 +20,16 @@ struct TPairFigures {
 TPairFigures FiguresFor(TPair pair, int share);
 
 // Appends the pair's two probability lines, e.g. "Чёрное = 58%", "Красное = 42%".
-void AppendProbabilityLines(TPair pair, TPairFigures figures, TGameReadout& readout);
+void WriteProbabilityLines(TPair pair, TPairFigures figures, TLineWriter& lines);
 
 // Advises a side whose figure is strictly above the threshold: an advisor
 // line and the indicator's colour, caption or placement.
-void AdvisePair(TPair pair, TPairFigures figures, int threshold, TGameReadout& readout);
+void AdvisePair(TPair pair, TPairFigures figures, int threshold, TLineWriter& advice,
+                TGameReadout& readout);
 
 // Shows the advisor box from the eighth result on and greets the twelfth.
 // movesBefore counts the results entered before this one.
-void ShowOrGreet(int movesBefore, TGameReadout& readout);
+void ShowOrGreet(int movesBefore, TLineWriter& advice, TGameReadout& readout);
 
 // The indicator with no advice: silver, no caption, free, empty bar.
 void ResetIndicator(TGameReadout& readout);

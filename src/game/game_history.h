@@ -25,7 +25,6 @@ public:
     bool Undo(TSpinGame& game);
     bool Redo(TSpinGame& game);
 
-    bool CanUndo() const { return !UndoSteps.empty(); }
     bool CanRedo() const { return !RedoSteps.empty(); }
     std::size_t UndoCount() const { return UndoSteps.size(); }
     std::size_t RedoCount() const { return RedoSteps.size(); }

@@ -4,24 +4,44 @@
 
 namespace quintaro {
 
+namespace {
+
+// Room for any int in decimal and a suffix character.
+using TDigits = char[16];
+
+// Writes value in plain decimal, then the suffix if there is one; returns the end.
+char* WriteDecimal(TDigits& digits, int value, char suffix = '\0') {
+    char* end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    if (suffix != '\0') {
+        *end++ = suffix;
+    }
+    return end;
+}
+
+} // namespace
+
 void AppendDecimal(std::string& text, int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
+    TDigits digits;
+    const char* end = WriteDecimal(digits, value);
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-void AppendLine(std::vector<std::string>& lines, std::string_view text) {
-    lines.emplace_back(text);
+void TLineWriter::Add(std::string_view text) {
+    NextLine().append(text);
 }
 
-void AppendNumberLine(std::vector<std::string>& lines, std::string_view label, int value) {
-    std::string& line = lines.emplace_back(label);
-    AppendDecimal(line, value);
+void TLineWriter::AddNumber(std::string_view label, int value) {
+    AddLabelled(label, value, '\0');
 }
 
-void AppendPercentLine(std::vector<std::string>& lines, std::string_view label, int value) {
-    AppendNumberLine(lines, label, value);
-    lines.back().push_back('%');
+void TLineWriter::AddPercent(std::string_view label, int value) {
+    AddLabelled(label, value, '%');
+}
+
+void TLineWriter::AddLabelled(std::string_view label, int value, char suffix) {
+    TDigits digits;
+    const char* end = WriteDecimal(digits, value, suffix);
+    NextLine().append(label).append(digits, static_cast<std::size_t>(end - digits));
 }
 
 } // namespace quintaro

@@ -3,9 +3,46 @@
 #include "game/readout_text.h"
 #include "game/statistics.h"
 
-#include <array>
-
 namespace quintaro {
+
+namespace {
+
+// The boxes a game starts empty: probability, statistics and advisor, with the
+// advisor box white. The cycle writes their lines afresh through these writers;
+// a reset writes none, which leaves them empty.
+struct TGameBoxes {
+    explicit TGameBoxes(TGameReadout& readout)
+        : Probability(readout.ProbabilityLines), Statistics(readout.StatisticsLines),
+          Advisor(readout.AdvisorLines) {
+        readout.AdvisorHighlighted = false;
+    }
+
+    TLineWriter Probability;
+    TLineWriter Statistics;
+    TLineWriter Advisor;
+};
+
+// Reset's share of the boxes: written with no lines, they stand empty.
+void EmptyBoxes(TGameReadout& readout) {
+    const TGameBoxes emptied(readout);
+}
+
+// A number appends one entry and the cycle drops one; a zero appends nothing,
+// so the window keeps its latest twelve results instead of shrinking.
+void KeepLatestTwelve(TSpinWindow& window) {
+    if (window.Count() > kWindowLength) {
+        window.DropOldest();
+    }
+}
+
+void WritePair(TPair pair, const TSpinWindow& window, int threshold, TGameBoxes& boxes,
+               TGameReadout& readout) {
+    const TPairFigures figures = FiguresFor(pair, ShareOf(window));
+    WriteProbabilityLines(pair, figures, boxes.Probability);
+    AdvisePair(pair, figures, threshold, boxes.Advisor, readout);
+}
+
+} // namespace
 
 TSpinGame::TSpinGame()
     : FColourWindow(DefaultWindowTemplate()), FParityWindow(DefaultWindowTemplate()),
@@ -17,30 +54,26 @@ void TSpinGame::RecordSpin(int number, int threshold) {
     if (entry.IsZero()) {
         RecordZero(threshold);
     } else {
-        RecordNumber(number, threshold);
+        RecordNumber(entry, threshold);
     }
 }
 
-void TSpinGame::RecordNumber(int number, int threshold) {
-    const TWheelEntry& entry = WheelEntry(number);
+void TSpinGame::RecordNumber(const TWheelEntry& entry, int threshold) {
     FColourWindow.Append(entry.ColourBit);
     FParityWindow.Append(entry.ParityBit);
     FRangeWindow.Append(entry.RangeBit);
-    Raise(entry.ColourTally());
-    Raise(entry.ParityTally());
-    Raise(entry.RangeTally());
+    FTallies.Raise(entry.ColourTally());
+    FTallies.Raise(entry.ParityTally());
+    FTallies.Raise(entry.RangeTally());
     RunComputeCycle(threshold);
 
-    AppendDecimal(FSpinHistory, number);
-    AppendHistory(" ");
+    AppendDecimal(FSpinHistory, entry.Number);
     // A 1 stands in the history followed by two spaces.
-    if (number == 1) {
-        AppendHistory(" ");
-    }
+    AppendHistory(entry.Number == 1 ? "  " : " ");
 }
 
 void TSpinGame::RecordZero(int threshold) {
-    Raise(TTally::Zero);
+    FTallies.Raise(TTally::Zero);
     RunComputeCycle(threshold);
     AppendHistory("Zero ");
 }
@@ -50,64 +83,32 @@ void TSpinGame::AppendHistory(std::string_view entry) {
     FReadout.HistoryText = FSpinHistory;
 }
 
-void TSpinGame::Raise(TTally tally) {
-    // Indexed by TTally.
-    static constexpr std::array<std::int32_t TSpinGame::*, 7> kCounters{
-        &TSpinGame::FRedCount,  &TSpinGame::FBlackCount, &TSpinGame::FEvenCount,
-        &TSpinGame::FOddCount,  &TSpinGame::FLowCount,   &TSpinGame::FHighCount,
-        &TSpinGame::FZeroCount,
-    };
-    ++(this->*kCounters[static_cast<std::size_t>(tally)]);
-}
-
-namespace {
-
-// A number appends one entry and the cycle drops one; a zero appends nothing,
-// so the window keeps its latest twelve results instead of shrinking.
-void KeepLatestTwelve(TSpinWindow& window) {
-    if (window.Count() > kWindowLength) {
-        window.DropOldest();
-    }
-}
-
-} // namespace
-
-void TSpinGame::WritePair(TPair pair, const TSpinWindow& window, int threshold) {
-    const TPairFigures figures = FiguresFor(pair, ShareOf(window));
-    AppendProbabilityLines(pair, figures, FReadout);
-    AdvisePair(pair, figures, threshold, FReadout);
-}
-
 void TSpinGame::RunComputeCycle(int threshold) {
-    FReadout.ProbabilityLines.clear();
-    FReadout.StatisticsLines.clear();
-    FReadout.AdvisorLines.clear();
-    FReadout.PercentLines.clear();
+    TGameBoxes boxes(FReadout);
+    TLineWriter percents(FReadout.PercentLines);
     FReadout.PercentVisible = true;
-    FReadout.AdvisorHighlighted = false;
     ResetIndicator(FReadout);
     KeepLatestTwelve(FColourWindow);
     KeepLatestTwelve(FParityWindow);
     KeepLatestTwelve(FRangeWindow);
-    if (FSpinHistory.size() > 100) {
+    if (FSpinHistory.size() > kHistoryLimit) {
         FSpinHistory.clear();
     }
-    ShowOrGreet(FMoveCount, FReadout);
-    WritePair(TPair::Colour, FColourWindow, threshold);
-    WritePair(TPair::Parity, FParityWindow, threshold);
-    WritePair(TPair::Range, FRangeWindow, threshold);
+    ShowOrGreet(FMoveCount, boxes.Advisor, FReadout);
+    WritePair(TPair::Colour, FColourWindow, threshold, boxes, FReadout);
+    WritePair(TPair::Parity, FParityWindow, threshold, boxes, FReadout);
+    WritePair(TPair::Range, FRangeWindow, threshold, boxes, FReadout);
     ++FMoveCount;
     if (FMoveCount > kMoveLimit) {
         FReadout.CloseRequested = true;
     }
-    WriteStatisticsLines(*this, FReadout);
-    WritePercentLines(*this, FReadout);
-    // The window shows every box from its first line after each draw.
+    WriteStatisticsLines(FTallies, FMoveCount, boxes.Statistics);
+    WritePercentLines(FTallies, FMoveCount, percents);
 }
 
 void TSpinGame::ZeroCounters() {
-    FMoveCount = FRedCount = FBlackCount = FEvenCount = 0;
-    FOddCount = FLowCount = FHighCount = FZeroCount = 0;
+    FMoveCount = 0;
+    FTallies.Clear();
 }
 
 void TSpinGame::Reset() {
@@ -115,12 +116,9 @@ void TSpinGame::Reset() {
     FColourWindow.RefillFrom(FWindowTemplate);
     FParityWindow.RefillFrom(FWindowTemplate);
     FRangeWindow.RefillFrom(FWindowTemplate);
-    FReadout.ProbabilityLines.clear();
-    FReadout.StatisticsLines.clear();
-    FReadout.AdvisorLines.clear();
+    EmptyBoxes(FReadout);
     FSpinHistory.clear();
     FReadout.HistoryText.clear();
-    FReadout.AdvisorHighlighted = false;
     FReadout.AdvisorVisible = false;
 }
 

@@ -3,15 +3,22 @@
 #include "game/advice.h"
 #include "game/game_readout.h"
 #include "game/spin_window.h"
+#include "game/tallies.h"
 #include "game/wheel_table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quintaro {
 
 // A game holds at most this many results; the next one ends the program.
 inline constexpr int kMoveLimit = 90;
+
+// The history line is emptied by the cycle after it has grown past this many
+// characters, so the line in the status bar stays short.
+inline constexpr std::size_t kHistoryLimit = 100;
 
 // One game at the table: the tallies, the three recent-result windows, the
 // history line and the readout the window draws after every operation. A plain
@@ -33,13 +40,13 @@ public:
     void ZeroCounters();
 
     std::int32_t MoveCount() const { return FMoveCount; }
-    std::int32_t RedCount() const { return FRedCount; }
-    std::int32_t BlackCount() const { return FBlackCount; }
-    std::int32_t EvenCount() const { return FEvenCount; }
-    std::int32_t OddCount() const { return FOddCount; }
-    std::int32_t LowCount() const { return FLowCount; }
-    std::int32_t HighCount() const { return FHighCount; }
-    std::int32_t ZeroCount() const { return FZeroCount; }
+    std::int32_t RedCount() const { return FTallies[TTally::Red]; }
+    std::int32_t BlackCount() const { return FTallies[TTally::Black]; }
+    std::int32_t EvenCount() const { return FTallies[TTally::Even]; }
+    std::int32_t OddCount() const { return FTallies[TTally::Odd]; }
+    std::int32_t LowCount() const { return FTallies[TTally::Low]; }
+    std::int32_t HighCount() const { return FTallies[TTally::High]; }
+    std::int32_t ZeroCount() const { return FTallies[TTally::Zero]; }
 
     const TSpinWindow& ColourWindow() const { return FColourWindow; }
     const TSpinWindow& ParityWindow() const { return FParityWindow; }
@@ -52,21 +59,13 @@ public:
     bool operator==(const TSpinGame&) const = default;
 
 private:
-    void RecordNumber(int number, int threshold);
+    void RecordNumber(const TWheelEntry& entry, int threshold);
     void RecordZero(int threshold);
     void RunComputeCycle(int threshold);
     void AppendHistory(std::string_view entry);
-    void Raise(TTally tally);
-    void WritePair(TPair pair, const TSpinWindow& window, int threshold);
 
     std::int32_t FMoveCount = 0;
-    std::int32_t FRedCount = 0;
-    std::int32_t FBlackCount = 0;
-    std::int32_t FEvenCount = 0;
-    std::int32_t FOddCount = 0;
-    std::int32_t FLowCount = 0;
-    std::int32_t FHighCount = 0;
-    std::int32_t FZeroCount = 0;
+    TTallies FTallies;
 
     TSpinWindow FColourWindow;
     TSpinWindow FParityWindow;

@@ -4,14 +4,20 @@
 
 namespace quintaro {
 
-void TSpinWindow::DropOldest() {
-    if (!Entries.empty()) {
-        Entries.erase(0, 1);
-    }
+TSpinWindow::TSpinWindow(std::string_view entries)
+    : Entries(entries),
+      OnesHeld(static_cast<int>(std::count(entries.begin(), entries.end(), '1'))) {}
+
+void TSpinWindow::Append(char entry) {
+    Entries.push_back(entry);
+    OnesHeld += entry == '1' ? 1 : 0;
 }
 
-int TSpinWindow::Ones() const {
-    return static_cast<int>(std::count(Entries.begin(), Entries.end(), '1'));
+void TSpinWindow::DropOldest() {
+    if (!Entries.empty()) {
+        OnesHeld -= Entries.front() == '1' ? 1 : 0;
+        Entries.erase(0, 1);
+    }
 }
 
 const TSpinWindow& DefaultWindowTemplate() {

@@ -7,27 +7,28 @@ namespace quintaro {
 
 // An ordered list of "0"/"1" entries, oldest first. Kept in a short string:
 // a window never holds more than thirteen entries, so it never leaves the
-// string's inline buffer and copying a game costs no allocation.
+// string's inline buffer and copying a game costs no allocation. The ones are
+// counted as entries come and go, so reading a share costs no pass over them.
 class TSpinWindow {
 public:
     TSpinWindow() = default;
-    explicit TSpinWindow(std::string_view entries) : Entries(entries) {}
+    explicit TSpinWindow(std::string_view entries);
 
-    void Append(char entry) { Entries.push_back(entry); }
+    void Append(char entry);
     // Removes the oldest entry; an empty window stays empty.
     void DropOldest();
     // The number of "1" entries.
-    int Ones() const;
-    void RefillFrom(const TSpinWindow& pattern) { Entries = pattern.Entries; }
+    int Ones() const { return OnesHeld; }
+    void RefillFrom(const TSpinWindow& pattern) { *this = pattern; }
 
     int Count() const { return static_cast<int>(Entries.size()); }
-    char At(int index) const { return Entries.at(static_cast<std::size_t>(index)); }
     const std::string& Text() const { return Entries; }
 
     bool operator==(const TSpinWindow&) const = default;
 
 private:
     std::string Entries;
+    int OnesHeld = 0;
 };
 
 // Every window looks at the latest twelve results.

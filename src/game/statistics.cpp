@@ -1,8 +1,5 @@
 #include "game/statistics.h"
 
-#include "game/readout_text.h"
-#include "game/spin_game.h"
-
 #include <array>
 #include <string_view>
 
@@ -12,34 +9,34 @@ namespace {
 
 struct TTallyLine {
     std::string_view Label;
-    std::int32_t (TSpinGame::*Counter)() const;
+    TTally Tally;
 };
 
 // Odd stands before even here, unlike the probability box.
-constexpr std::array<TTallyLine, 7> kTallyLines{{
-    {"  Красное:  ", &TSpinGame::RedCount},
-    {"  Чёрное:  ", &TSpinGame::BlackCount},
-    {"  ODD:  ", &TSpinGame::OddCount},
-    {"  EVEN:  ", &TSpinGame::EvenCount},
-    {"  1-18:  ", &TSpinGame::LowCount},
-    {"  19-36:  ", &TSpinGame::HighCount},
-    {"  Zero:  ", &TSpinGame::ZeroCount},
-}};
+constexpr auto kTallyLines = std::to_array<TTallyLine>({
+    {"  Красное:  ", TTally::Red},
+    {"  Чёрное:  ", TTally::Black},
+    {"  ODD:  ", TTally::Odd},
+    {"  EVEN:  ", TTally::Even},
+    {"  1-18:  ", TTally::Low},
+    {"  19-36:  ", TTally::High},
+    {"  Zero:  ", TTally::Zero},
+});
+static_assert(kTallyLines.size() == kTallyCount, "every tally has its statistics line");
 
 } // namespace
 
-void WriteStatisticsLines(const TSpinGame& game, TGameReadout& readout) {
-    AppendNumberLine(readout.StatisticsLines, "Число ходов:  ", game.MoveCount());
+void WriteStatisticsLines(const TTallies& tallies, std::int32_t moveCount, TLineWriter& lines) {
+    lines.AddNumber("Число ходов:  ", moveCount);
     for (const TTallyLine& line : kTallyLines) {
-        AppendNumberLine(readout.StatisticsLines, line.Label, (game.*line.Counter)());
+        lines.AddNumber(line.Label, tallies[line.Tally]);
     }
 }
 
-void WritePercentLines(const TSpinGame& game, TGameReadout& readout) {
-    const std::int32_t moves = game.MoveCount();
+void WritePercentLines(const TTallies& tallies, std::int32_t moveCount, TLineWriter& lines) {
     for (const TTallyLine& line : kTallyLines) {
-        const std::int32_t count = (game.*line.Counter)();
-        AppendPercentLine(readout.PercentLines, "", moves > 0 ? count * 100 / moves : 0);
+        // The cycle has just counted its result, so there is at least one move.
+        lines.AddPercent("", moveCount > 0 ? tallies[line.Tally] * 100 / moveCount : 0);
     }
 }
 

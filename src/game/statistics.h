@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/game_readout.h"
+#include "game/readout_text.h"
+#include "game/tallies.h"
+
+#include <cstdint>
 
 namespace quintaro {
 
-class TSpinGame;
-
 // The eight tally lines, "Число ходов:  12" first.
-void WriteStatisticsLines(const TSpinGame& game, TGameReadout& readout);
+void WriteStatisticsLines(const TTallies& tallies, std::int32_t moveCount, TLineWriter& lines);
 
 // Each tally's whole-percent share of the moves, beside its statistics line.
-// The game has at least one move here.
-void WritePercentLines(const TSpinGame& game, TGameReadout& readout);
+void WritePercentLines(const TTallies& tallies, std::int32_t moveCount, TLineWriter& lines);
 
 } // namespace quintaro

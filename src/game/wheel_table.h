@@ -1,14 +1,13 @@
 #pragma once
 
+#include "game/tallies.h"
+
 #include <array>
 #include <string_view>
 
 namespace quintaro {
 
 enum class TTileColour { Green, Red, Black };
-
-// The tallies a result can raise.
-enum class TTally { Red, Black, Even, Odd, Low, High, Zero };
 
 // One row of the fixed classification of a single-zero wheel. The bits are the
 // one-character entries appended to the recent-result windows: colour '1' red /

@@ -219,7 +219,7 @@ QString TForm1::ProgramFile(const char* name) const {
 
 void TForm1::RecordTile(int number) {
     if (!IsWheelNumber(number)) {
-        return; // only the board's 37 tiles come here
+        return; // typed keys come here too, and the engine's throw must not leave a slot
     }
     FKeys->Cancel(); // a result clicked drops a half-typed one
     FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace quintaro {
 namespace {
 
@@ -35,6 +38,24 @@ TEST(SpinWindow, AppendsAtTheNewestEndAndDropsTheOldest) {
     EXPECT_EQ(window.Text(), "11");
     EXPECT_EQ(window.Count(), 2);
     EXPECT_EQ(window.Ones(), 2);
+}
+
+// The ones are counted as entries come and go; the count must follow the
+// entries whichever end a one arrives at or leaves from.
+TEST(SpinWindow, TheOnesFollowTheEntriesAsTheyComeAndGo) {
+    TSpinWindow window("1101");
+    const std::string steps = "1d0dd1dddd1101ddddddd0";
+    for (const char step : steps) {
+        if (step == 'd') {
+            window.DropOldest();
+        } else {
+            window.Append(step);
+        }
+        const auto ones = std::count(window.Text().begin(), window.Text().end(), '1');
+        ASSERT_EQ(window.Ones(), ones) << "after " << window.Text();
+    }
+    window.RefillFrom(DefaultWindowTemplate());
+    EXPECT_EQ(window.Ones(), 6);
 }
 
 TEST(SpinWindow, DroppingFromAnEmptyWindowLeavesItEmpty) {
