@@ -35,36 +35,31 @@ QTextBlockFormat LineFormat(QTextEdit& memo) {
     return format;
 }
 
-// The whole text anew, in one edit, so that the box lays it out once.
+// The whole text anew.
 void ReplaceAllLines(QTextEdit& memo, const std::vector<std::string>& lines) {
     QTextCursor cursor(memo.document());
-    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockFormat(LineFormat(memo));
     cursor.insertText(JoinedLines(lines));
-    cursor.endEditBlock();
 }
 
 // The new text goes in behind the old one before the old one goes, so that
-// the box's cursor at the start of the text stays there. Inside an edit the
-// cursor leaves its column to be found when it is needed, instead of laying
-// the line out once more to find it now.
+// the box's cursor at the start of the text stays there.
 void ReplaceBlockText(const QTextBlock& block, const QString& text) {
     const int start = block.position();
     const int oldLength = block.length() - 1; // without the paragraph's end
     QTextCursor cursor(block);
-    cursor.beginEditBlock();
     cursor.setPosition(start + oldLength);
     cursor.insertText(text);
     cursor.setPosition(start);
     cursor.setPosition(start + oldLength, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    cursor.endEditBlock();
 }
 
-// Rewrites only the lines that differ, each one in its own edit: the box then
-// lays out those lines alone, and a line that stays as it was costs nothing.
+// Rewrites only the lines that differ: the box lays out again from the first
+// line that changed to the last, and a box whose lines all stay as they were
+// costs nothing.
 void ReplaceChangedLines(QTextDocument& document, const std::vector<std::string>& lines) {
     QTextBlock block = document.begin();
     for (std::size_t row = 0; block.isValid(); ++row, block = block.next()) {
@@ -107,12 +102,18 @@ void ShowMemoLines(QTextEdit& memo, const std::vector<std::string>& lines) {
     // The readout is no step the user could take back inside the box; turning
     // undo off also drops whatever the user had typed there.
     document.setUndoRedoEnabled(false);
+    // One edit, so that the box lays its text out once, after the last change;
+    // inside it the cursors leave their columns to be found when needed
+    // instead of laying a line out again to find them now.
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
     // Text the user typed goes whole, as if the box were set anew.
     if (!document.isModified() && SameRowCount(document, lines)) {
         ReplaceChangedLines(document, lines);
     } else {
         ReplaceAllLines(memo, lines);
     }
+    edit.endEditBlock();
     document.setModified(false);
     document.setUndoRedoEnabled(true);
     ShowFirstLine(memo);
