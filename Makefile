@@ -33,13 +33,14 @@ fuzz:
 	scripts/install-deps test
 	fuzz/run
 
-# The Debian package of the program, checked with dpkg-deb (see README.md).
+# The Debian package of the program alone, built with Debian's flags in a folder of its own and
+# checked with lintian and the metadata validators (see README.md). Reproducible: its times come
+# from SOURCE_DATE_EPOCH, by default the last commit's.
+PACKAGE_DIR ?= build-package
 package:
-	scripts/install-deps test
-	$(MAKE) build
-	rm -f $(BUILD_DIR)/quintaro_*.deb
-	cd $(BUILD_DIR) && cpack -G DEB
-	cmake/check-package $(BUILD_DIR)/quintaro_*.deb
+	scripts/install-deps package
+	cmake/build-package $(PACKAGE_DIR)
+	cmake/check-package $(PACKAGE_DIR)/quintaro_*.deb
 
 configure:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)

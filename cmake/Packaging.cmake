@@ -1,37 +1,34 @@
-# `cpack -G DEB` (or `cmake --build BUILD --target package`) in the build folder: a Debian package of
-# what `cmake --install` puts under /usr. Its dependencies are Debian's own run-time packages of
-# the toolkit, libjpeg and the two font families the window's free stand-in faces come from, with
-# the C and C++ run-time libraries at the versions the program's symbols need.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quintaro)
-set(CPACK_PACKAGE_VENDOR "Quintaro developers")
-set(CPACK_PACKAGE_CONTACT "Quintaro developers <maintainers@quintaro.example.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Roulette table companion")
-# Lines of the long description: dpkg shows them as they stand.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "After every spin the player clicks the result on an on-screen copy of the"
-    "number board. Quintaro keeps the game's tallies with percentages, reads the"
-    "latest twelve results of red/black, even/odd and 1-18/19-36, and advises a"
-    "bet when a side passes the threshold set on a slider."
-)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# SPDX-License-Identifier: MIT
+#
+# The files a distribution wants beside the program, made from packaging/ and installed by
+# Install.cmake's rules: the software-centre metadata, the manual page, the copyright file and
+# the changelog. Paths are spelled out from this file's folder, so it may be included from any
+# directory.
+include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUINTARO_WEBSITE}")
-set(quintaro_run_time_packages
-    "libqt6widgets6 (>= 6.4)"
-    "libqt6gui6 (>= 6.4)"
-    "libqt6core6 (>= 6.4)"
-    "libjpeg62-turbo (>= 1:2.1)"
-    fonts-liberation
-    fonts-crosextra-carlito
-    "libc6 (>= 2.34)"
-    "libstdc++6 (>= 11)"
-    "libgcc-s1 (>= 3.0)"
-)
-list(JOIN quintaro_run_time_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(QUINTARO_METAINFO_ID com.example.quintaro)
+set(quintaro_packaging_dir ${CMAKE_CURRENT_LIST_DIR}/../packaging)
+set(quintaro_packaged_dir ${PROJECT_BINARY_DIR}/packaged)
 
-include(CPack)
+# The software-centre metadata: its web addresses are the website's, its releases the changelog's.
+quintaro_changelog_releases(${quintaro_packaging_dir}/changelog QUINTARO_METAINFO_RELEASES)
+configure_file(${quintaro_packaging_dir}/${QUINTARO_METAINFO_ID}.metainfo.xml.in
+               ${quintaro_packaged_dir}/${QUINTARO_METAINFO_ID}.metainfo.xml @ONLY)
+install(FILES ${quintaro_packaged_dir}/${QUINTARO_METAINFO_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The manual page and the changelog, compressed as Debian wants them: at the highest level and
+# without the name and time gzip would otherwise write into the header.
+function(quintaro_gzip source output)
+    add_custom_command(OUTPUT ${output}
+                       COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${source} ${output}
+                       DEPENDS ${source} VERBATIM)
+endfunction()
+configure_file(${quintaro_packaging_dir}/quintaro.6.in ${quintaro_packaged_dir}/quintaro.6 @ONLY)
+quintaro_gzip(${quintaro_packaged_dir}/quintaro.6 ${quintaro_packaged_dir}/quintaro.6.gz)
+quintaro_gzip(${quintaro_packaging_dir}/changelog ${quintaro_packaged_dir}/changelog.gz)
+add_custom_target(quintaro_compressed_docs ALL
+                  DEPENDS ${quintaro_packaged_dir}/quintaro.6.gz ${quintaro_packaged_dir}/changelog.gz)
+install(FILES ${quintaro_packaged_dir}/quintaro.6.gz DESTINATION share/man/man6)
+install(FILES ${quintaro_packaging_dir}/copyright ${quintaro_packaged_dir}/changelog.gz
+        DESTINATION share/doc/quintaro)
