@@ -19,14 +19,26 @@ public:
     // F10: the first item lit and the keys taken, as after Alt.
     void OpenFromKeyboard();
 
+    // The items' letters are underlined only while Alt is held or the menu
+    // bar is worked from the keyboard.
+    bool ShowsLetters() const { return FAltHeld || hasFocus(); }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QAction* CommandFor(const QKeyEvent& event) const;
     void Leave();
+    void WatchAlt(const QEvent& event);
+    void ShowLetters(bool altHeld);
+    void LightFirstItem();
 
     QPointer<QWidget> FFocusBefore;
+    bool FAltHeld = false;   // Alt down, and nothing else pressed since
+    bool FOpenAtAlt = false; // whether the menu bar had the keys when Alt went down
 };
 
 } // namespace quintaro::ui

@@ -136,6 +136,8 @@ private slots:
     void boardShowsItHasTheFocus();
     void menuFromTheKeyboard_data();
     void menuFromTheKeyboard();
+    void menuItemsRunOnAltAndTheirLetter_data();
+    void menuItemsRunOnAltAndTheirLetter();
     void heldKeyEntersOnce_data();
     void heldKeyEntersOnce();
     void keyReleasedInAnotherWindowCounts();
@@ -453,6 +455,25 @@ void TFormKeysTest::menuFromTheKeyboard() {
     QCOMPARE(LitItem(Form()), lit);
     QCOMPARE(FocusName(Form()),
              lit.isEmpty() ? QStringLiteral("Panel1") : QStringLiteral("MainMenu1"));
+    QCOMPARE(Fixture().Opened.size(), helpOpened ? 1 : 0);
+    QCOMPARE(!Form().isVisible(), closed);
+}
+
+void TFormKeysTest::menuItemsRunOnAltAndTheirLetter_data() {
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("helpOpened");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Alt+П opens the help") << 0x41F << QStringLiteral("п") << true << false;
+    QTest::newRow("Alt+Ы exits") << 0x42B << QStringLiteral("ы") << false << true;
+}
+
+void TFormKeysTest::menuItemsRunOnAltAndTheirLetter() {
+    QFETCH(int, letter);
+    QFETCH(QString, text);
+    QFETCH(bool, helpOpened);
+    QFETCH(bool, closed);
+    QTest::sendKeyEvent(QTest::Click, Form().focusWidget(), Qt::Key(letter), text, Qt::AltModifier);
     QCOMPARE(Fixture().Opened.size(), helpOpened ? 1 : 0);
     QCOMPARE(!Form().isVisible(), closed);
 }
