@@ -35,7 +35,7 @@ void TFormFixture::CopyPicture(const QString& resourceName, const QString& name)
 }
 
 void TFormFixture::PutGoodBanner() const {
-    CopyPicture(QStringLiteral("advisor.jpg"), QStringLiteral("bnr.jpg"));
+    CHECKED(CopyPicture(QStringLiteral("advisor.jpg"), QStringLiteral("bnr.jpg")));
 }
 
 ui::TForm1& TFormFixture::Start() {
@@ -52,7 +52,7 @@ ui::TForm1& TFormFixture::Start() {
 
 void TStartedFormTest::init() {
     FFixture = std::make_unique<TFormFixture>();
-    FFixture->PutGoodBanner();
+    CHECKED(FFixture->PutGoodBanner());
     FFixture->Start();
     Started();
 }
@@ -223,10 +223,10 @@ void ExpectLines(const QWidget& form, const char* memoName, const std::vector<st
 } // namespace
 
 void ExpectShows(const QWidget& form, const TGameReadout& readout) {
-    ExpectLines(form, "Memo4", readout.ProbabilityLines);
-    ExpectLines(form, "Memo5", readout.StatisticsLines);
-    ExpectLines(form, "Memo6", readout.AdvisorLines);
-    ExpectLines(form, "Memo9", readout.PercentLines);
+    CHECKED(ExpectLines(form, "Memo4", readout.ProbabilityLines));
+    CHECKED(ExpectLines(form, "Memo5", readout.StatisticsLines));
+    CHECKED(ExpectLines(form, "Memo6", readout.AdvisorLines));
+    CHECKED(ExpectLines(form, "Memo9", readout.PercentLines));
     const auto* advisor = Control<QTextEdit>(form, "Memo6");
     QCOMPARE(advisor->isVisibleTo(&form), readout.AdvisorVisible);
     QCOMPARE(advisor->palette().color(QPalette::Base),

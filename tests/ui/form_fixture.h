@@ -42,6 +42,7 @@ public:
     TFormFixture();
 
     QString FolderFile(const QString& name) const;
+    // These three check what they do: call them through CHECKED.
     void WriteFile(const QString& name, const QByteArray& bytes) const;
     // A picture from the program's own resources folder, copied in as name.
     void CopyPicture(const QString& resourceName, const QString& name) const;

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QFont>
 #include <QFontInfo>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>

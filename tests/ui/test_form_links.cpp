@@ -27,7 +27,7 @@ private slots:
 
 void TFormLinksTest::websiteButtonAndHelpCommand() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     fixture.Website = QStringLiteral("https://www.example.org/quintaro");
     const ui::TForm1& form = fixture.Start();
     QTest::mouseClick(Control<QPushButton>(form, "Button2"), Qt::LeftButton);
@@ -58,8 +58,8 @@ void TFormLinksTest::bannerOpensItsLink() {
     QFETCH(QByteArray, file);
     QFETCH(QList<QUrl>, opened);
     TFormFixture fixture;
-    fixture.PutGoodBanner();
-    fixture.WriteFile(QString::fromLatin1(ui::kBannerLinkFileName), file);
+    CHECKED(fixture.PutGoodBanner());
+    CHECKED(fixture.WriteFile(QString::fromLatin1(ui::kBannerLinkFileName), file));
     const ui::TForm1& form = fixture.Start();
     QTest::mouseClick(Control<QWidget>(form, "Image2"), Qt::LeftButton);
     QCOMPARE(fixture.Opened, opened);
@@ -67,12 +67,12 @@ void TFormLinksTest::bannerOpensItsLink() {
 
 void TFormLinksTest::bannerLinkIsReadOnceAtStartUp() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     const QString linkFile = QString::fromLatin1(ui::kBannerLinkFileName);
-    fixture.WriteFile(QStringLiteral("offer.html"), "<p>offer</p>");
-    fixture.WriteFile(linkFile, "offer.html\n");
+    CHECKED(fixture.WriteFile(QStringLiteral("offer.html"), "<p>offer</p>"));
+    CHECKED(fixture.WriteFile(linkFile, "offer.html\n"));
     const ui::TForm1& form = fixture.Start();
-    fixture.WriteFile(linkFile, "https://later.example.net/\n");
+    CHECKED(fixture.WriteFile(linkFile, "https://later.example.net/\n"));
     QTest::mouseClick(Control<QWidget>(form, "Image2"), Qt::LeftButton);
     // A relative path is a document in the program's folder.
     QCOMPARE(fixture.Opened, QList<QUrl>{QUrl::fromLocalFile(fixture.FolderFile("offer.html"))});
@@ -80,7 +80,7 @@ void TFormLinksTest::bannerLinkIsReadOnceAtStartUp() {
 
 void TFormLinksTest::exitCommandClosesWithoutAsking() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     const ui::TForm1& form = fixture.Start();
     QVERIFY(form.isVisible());
     Control<QAction>(form, "N4")->trigger();
@@ -91,7 +91,7 @@ void TFormLinksTest::exitCommandClosesWithoutAsking() {
 
 void TFormLinksTest::websiteCaptionShowsAmpersands() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     fixture.Website = QStringLiteral("https://example.com/a&b");
     const ui::TForm1& form = fixture.Start();
     const auto* button = Control<QPushButton>(form, "Button2");

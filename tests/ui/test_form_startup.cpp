@@ -1,6 +1,6 @@
-// Start-up: the banner file beside the program in its three states, the
-// slider and the advisor caption it leaves, the centring, and that it runs
-// once however often the window is activated.
+// Start-up: the centring, and that it runs once however often the window is
+// activated, or without any activation at all. What each state of the banner
+// file makes of start-up is test_program_files' table.
 #include "form_fixture.h"
 #include "test_registry.h"
 
@@ -14,11 +14,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 
 using namespace quintaro;
 using namespace quintaro::test;
@@ -44,7 +39,6 @@ protected:
     }
 };
 
-const QSize kBuiltInBanner{160, 600};
 const QSize kGoodBannerFile{95, 79};
 
 QString AdvisorCaption(const QWidget& form) {
@@ -64,12 +58,6 @@ class TFormStartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void withBannerFile();
-    void withoutBannerFile();
-    void bannerPathThatIsNoFile_data();
-    void bannerPathThatIsNoFile();
-    void undecodableBannerFile_data();
-    void undecodableBannerFile();
     void centresOnPrimaryScreen();
     void centringFormula_data();
     void centringFormula();
@@ -77,86 +65,9 @@ private slots:
     void startsUpWhenShownWithoutActivation();
 };
 
-void TFormStartupTest::withBannerFile() {
-    TFormFixture fixture;
-    fixture.PutGoodBanner();
-    const ui::TForm1& form = fixture.Start();
-    QCOMPARE(fixture.Errors, QStringList());
-    QCOMPARE(BannerShown(form), kGoodBannerFile);
-    ExpectSlider(form, 51, 66, 60);
-    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    60"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quintaro"));
-}
-
-void TFormStartupTest::withoutBannerFile() {
-    TFormFixture fixture;
-    const ui::TForm1& form = fixture.Start();
-    const QString expected =
-        QStringLiteral("Cannot open file \"%1\". %2")
-            .arg(fixture.FolderFile("bnr.jpg"), QString::fromLocal8Bit(std::strerror(ENOENT)));
-    QCOMPARE(fixture.Errors, QStringList{expected});
-    QCOMPARE(BannerShown(form), kBuiltInBanner);
-    // Start-up ends at the banner: the slider keeps its built range.
-    ExpectSlider(form, 51, 100, 65);
-    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК"));
-    // The program otherwise works.
-    ClickTile(form, 17);
-    QVERIFY(!Control<QTextEdit>(form, "Memo4")->toPlainText().isEmpty());
-}
-
-void TFormStartupTest::bannerPathThatIsNoFile_data() {
-    QTest::addColumn<bool>("pipe"); // else a folder
-    QTest::newRow("folder") << false;
-    // Reading a pipe nobody writes to would block the start-up for ever.
-    QTest::newRow("pipe") << true;
-}
-
-void TFormStartupTest::bannerPathThatIsNoFile() {
-    QFETCH(bool, pipe);
-    TFormFixture fixture;
-    const QString path = fixture.FolderFile(QStringLiteral("bnr.jpg"));
-    if (pipe) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else {
-        QVERIFY(QDir().mkdir(path));
-    }
-    const ui::TForm1& form = fixture.Start();
-    QCOMPARE(fixture.Errors.size(), 1);
-    QVERIFY2(fixture.Errors[0].startsWith(
-                 QStringLiteral("Cannot open file \"%1\". ").arg(fixture.FolderFile("bnr.jpg"))),
-             qPrintable(fixture.Errors[0]));
-    ExpectSlider(form, 51, 100, 65);
-}
-
-void TFormStartupTest::undecodableBannerFile_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("This is no picture.\n");
-    QTest::newRow("JPEG start only") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
-    // A header that declares 65500 x 65500 pixels: refused before any pixel memory.
-    QTest::newRow("absurd size") << QByteArray("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xDC\xFF\xDC\x03"
-                                               "\x01\x22\x00\x02\x11\x01\x03\x11\x01",
-                                               21);
-}
-
-void TFormStartupTest::undecodableBannerFile() {
-    QFETCH(QByteArray, bytes);
-    TFormFixture fixture;
-    fixture.WriteFile(QStringLiteral("bnr.jpg"), bytes);
-    const ui::TForm1& form = fixture.Start();
-    // The user is told, the built-in banner stays and start-up goes on.
-    QCOMPARE(fixture.Errors.size(), 1);
-    QVERIFY2(fixture.Errors[0].startsWith(
-                 QStringLiteral("Cannot show picture \"%1\". ").arg(fixture.FolderFile("bnr.jpg"))),
-             qPrintable(fixture.Errors[0]));
-    QCOMPARE(BannerShown(form), kBuiltInBanner);
-    ExpectSlider(form, 51, 66, 60);
-    QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    60"));
-}
-
 void TFormStartupTest::centresOnPrimaryScreen() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     const ui::TForm1& form = fixture.Start();
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const QSize frame = form.frameGeometry().size();
@@ -187,7 +98,7 @@ void TFormStartupTest::centringFormula() {
 
 void TFormStartupTest::laterActivationsChangeNothing() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     ui::TForm1& form = fixture.Start();
     ClickTiles(form, {7, 12});
     SetThreshold(form, 62);
@@ -200,7 +111,7 @@ void TFormStartupTest::laterActivationsChangeNothing() {
     QCoreApplication::sendEvent(&form, &activation);
 
     QCOMPARE(form.pos(), moved);
-    ExpectSlider(form, 51, 66, 62);
+    CHECKED(ExpectSlider(form, 51, 66, 62));
     QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    62"));
     QCOMPARE(fixture.Errors, QStringList());
     // The tallies were not zeroed: the third result counts on from two.
@@ -213,7 +124,7 @@ void TFormStartupTest::laterActivationsChangeNothing() {
 
 void TFormStartupTest::startsUpWhenShownWithoutActivation() {
     TFormFixture fixture;
-    fixture.PutGoodBanner();
+    CHECKED(fixture.PutGoodBanner());
     ui::TForm1 form({fixture.FolderFile(QString()), fixture.Website, {}, {}});
     TActivationBlocker blocker;
     form.installEventFilter(&blocker);
@@ -222,7 +133,7 @@ void TFormStartupTest::startsUpWhenShownWithoutActivation() {
     QTRY_COMPARE(Control<QSlider>(form, "TrackBar1")->value(), 60);
     QVERIFY(!form.isActiveWindow() || blocker.Blocked > 0);
     QCOMPARE(BannerShown(form), kGoodBannerFile);
-    ExpectSlider(form, 51, 66, 60);
+    CHECKED(ExpectSlider(form, 51, 66, 60));
     QCOMPARE(AdvisorCaption(form), QStringLiteral("СОВЕТНИК    60"));
     // Shown again, it does not start up again.
     SetThreshold(form, 62);
@@ -230,7 +141,7 @@ void TFormStartupTest::startsUpWhenShownWithoutActivation() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    ExpectSlider(form, 51, 66, 62);
+    CHECKED(ExpectSlider(form, 51, 66, 62));
 }
 
 QUINTARO_TEST_MAIN(TFormStartupTest)
