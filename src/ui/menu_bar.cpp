@@ -78,19 +78,21 @@ void TMenuBar::WatchAlt(const QEvent& event) {
         if (alone && hasFocus() == FOpenAtAlt) {
             OpenFromKeyboard(); // toggles
         }
-        // Opened by the toolkit, the menu bar may have the keys with no item
-        // lit: the first one is, once the release has gone its way.
-        QMetaObject::invokeMethod(this, &TMenuBar::LightFirstItem, Qt::QueuedConnection);
+        // Opened by the toolkit, the menu bar has the keys with its item lit
+        // in a way the style does not draw: lit again as F10 lights it, once
+        // the release has gone its way.
+        QMetaObject::invokeMethod(this, &TMenuBar::LightItem, Qt::QueuedConnection);
     } else if (event.type() == QEvent::MouseButtonPress ||
                event.type() == QEvent::WindowDeactivate) {
         ShowLetters(false);
     }
 }
 
-void TMenuBar::LightFirstItem() {
-    if (hasFocus() && activeAction() == nullptr && !actions().isEmpty()) {
-        setActiveAction(actions().first());
+void TMenuBar::LightItem() {
+    if (!hasFocus() || actions().isEmpty()) {
+        return;
     }
+    setActiveAction(activeAction() != nullptr ? activeAction() : actions().first());
 }
 
 void TMenuBar::ShowLetters(bool altHeld) {

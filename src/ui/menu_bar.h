@@ -34,7 +34,7 @@ private:
     void Leave();
     void WatchAlt(const QEvent& event);
     void ShowLetters(bool altHeld);
-    void LightFirstItem();
+    void LightItem();
 
     QPointer<QWidget> FFocusBefore;
     bool FAltHeld = false;   // Alt down, and nothing else pressed since

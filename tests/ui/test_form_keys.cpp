@@ -63,6 +63,19 @@ QString LitItem(const QWidget& form) {
     return lit != nullptr ? lit->objectName() : QString();
 }
 
+// The lit item as the player sees it: drawn in the highlight colour.
+void ExpectDrawnLit(QMenuBar& bar, QAction& item) {
+    const QImage picture = bar.grab().toImage();
+    const QRect place = bar.actionGeometry(&item);
+    const QColor highlight = bar.palette().color(QPalette::Highlight);
+    const QPoint middle = place.center();
+    int highlighted = 0;
+    for (int x = place.left(); x <= place.right(); ++x) {
+        highlighted += QColor(picture.pixel(x, middle.y())) == highlight ? 1 : 0;
+    }
+    QVERIFY2(highlighted > place.width() / 4, qPrintable(item.objectName()));
+}
+
 // Alt pressed and let go alone, as the desktop delivers it to the focus.
 void TapAlt(QWidget& form) {
     QWidget* target = form.focusWidget() != nullptr ? form.focusWidget() : &form;
