@@ -1,4 +1,5 @@
 #include "game/wheel_table.h"
+#include "shared/red_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace quintaro {
 namespace {
 
-const std::set<int> kRedNumbers{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+using test::kRedNumbers;
 
 TEST(WheelTable, RowsAreIndexedByTheirNumber) {
     for (int number = 0; number <= 36; ++number) {

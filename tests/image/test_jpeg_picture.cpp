@@ -1,5 +1,7 @@
 #include "ui/jpeg_picture.h"
 
+#include "shared/small_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -10,21 +12,12 @@ namespace {
 
 using quintaro::TDecodedPicture;
 
-// 3 x 2 pixels: an odd width, so every QImage row carries padding the packed rows do not.
-TDecodedPicture GreyPicture() {
-    return {3, 2, 1, {0, 10, 20, 30, 40, 250}};
-}
-
-TDecodedPicture ColourPicture() {
-    return {3, 2, 3, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 40, 50, 60, 200, 210, 220}};
-}
+using quintaro::test::ColourPicture;
+using quintaro::test::GreyPicture;
 
 QColor PixelAt(const TDecodedPicture& picture, int x, int y) {
-    const std::size_t at = std::size_t(y * picture.Width + x) * picture.Channels;
-    if (picture.Channels == 1) {
-        return QColor(picture.Pixels[at], picture.Pixels[at], picture.Pixels[at]);
-    }
-    return QColor(picture.Pixels[at], picture.Pixels[at + 1], picture.Pixels[at + 2]);
+    const quintaro::test::TPixel pixel = quintaro::test::PixelOf(picture, x, y);
+    return QColor(pixel.Red, pixel.Green, pixel.Blue);
 }
 
 void ExpectSamePixels(const QImage& image, const TDecodedPicture& picture) {

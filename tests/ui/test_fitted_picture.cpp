@@ -4,6 +4,8 @@
 #include "ui/fitted_picture.h"
 #include "ui/jpeg_picture.h"
 
+#include "shared/small_pictures.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -15,19 +17,12 @@ namespace {
 
 const QString kBackground = QStringLiteral(":/background.jpg");
 
-// 3 x 2 pixels: an odd width, so the packed rows and the image's rows differ in length.
-TDecodedPicture Grey() {
-    return {3, 2, 1, {0, 10, 20, 30, 40, 250}};
-}
-
-TDecodedPicture Colour() {
-    return {3, 2, 3, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 40, 50, 60, 200, 210, 220}};
-}
+using test::ColourPicture;
+using test::GreyPicture;
 
 QRgb Sample(const TDecodedPicture& picture, int x, int y) {
-    const unsigned char* at =
-        picture.Pixels.data() + std::size_t(y * picture.Width + x) * picture.Channels;
-    return picture.Channels == 1 ? qRgb(at[0], at[0], at[0]) : qRgb(at[0], at[1], at[2]);
+    const test::TPixel pixel = test::PixelOf(picture, x, y);
+    return qRgb(pixel.Red, pixel.Green, pixel.Blue);
 }
 
 QImage Shown(QWidget& control) {
@@ -57,7 +52,7 @@ void TFittedPictureTest::screenImageKeepsEveryPixel_data() {
 
 void TFittedPictureTest::screenImageKeepsEveryPixel() {
     QFETCH(int, channels);
-    const TDecodedPicture picture = channels == 1 ? Grey() : Colour();
+    const TDecodedPicture picture = channels == 1 ? GreyPicture() : ColourPicture();
     const QImage image = ToScreenImage(picture);
     QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image.size(), QSize(3, 2));

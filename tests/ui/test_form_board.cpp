@@ -3,19 +3,18 @@
 #include "form_fixture.h"
 #include "test_registry.h"
 
+#include "shared/red_numbers.h"
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 
 #include <array>
-#include <set>
 
 using namespace quintaro;
 using namespace quintaro::test;
 
 namespace {
-
-const std::set<int> kRedNumbers{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
 
 // Tile names as the board was designed, by number.
 const std::array<int, 37> kTilePanel{2,  5,  4,  3,  8,  7,  6,  11, 10, 9,  16, 13, 12,
