@@ -465,9 +465,13 @@ void TFormKeysTest::menuFromTheKeyboard() {
         QTest::sendKeyEvent(QTest::Click, Form().focusWidget(), key.key(), text,
                             key.keyboardModifiers());
     }
+    QCoreApplication::processEvents();
     QCOMPARE(LitItem(Form()), lit);
     QCOMPARE(FocusName(Form()),
              lit.isEmpty() ? QStringLiteral("Panel1") : QStringLiteral("MainMenu1"));
+    if (!lit.isEmpty()) {
+        CHECKED(ExpectDrawnLit(MenuBar(Form()), *MenuBar(Form()).activeAction()));
+    }
     QCOMPARE(Fixture().Opened.size(), helpOpened ? 1 : 0);
     QCOMPARE(!Form().isVisible(), closed);
 }
