@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, Typing,
     ::testing::Values(
         TTypingCase{"SevenAtOnce", "7", {7}}, TTypingCase{"ZeroAtOnce", "0", {0}},
+        TTypingCase{"FourToNineEachAtOnce", "456789", {4, 5, 6, 7, 8, 9}},
+        TTypingCase{"Thirty", "30", {30}}, TTypingCase{"TwelveThenThreeConfirmed", "123E", {12, 3}},
+        TTypingCase{"CancelledAlone", "3X", {}}, TTypingCase{"NothingTypedYet", "EXB", {}},
         TTypingCase{"OneConfirmed", "1E", {1}}, TTypingCase{"Twelve", "12", {12}},
         TTypingCase{"Ten", "10", {10}}, TTypingCase{"ThirtySix", "36", {36}},
         TTypingCase{"ThirtySevenRefused", "37", {}}, TTypingCase{"ThirtyNineRefused", "39", {}},

@@ -191,6 +191,9 @@ void TFormKeysTest::ExpectGame(const std::vector<int>& steps) {
              FTypedInBox);
 }
 
+// Which digits make which result is the engine's own table (test_number_entry);
+// here, what the window adds: which keys stand for a digit, a confirmation, a
+// clearing, the keypad, the modifiers that leave a digit alone, and the mark.
 void TFormKeysTest::typing_data() {
     QTest::addColumn<TKeys>("keys");
     QTest::addColumn<std::vector<int>>("entered");
@@ -199,21 +202,13 @@ void TFormKeysTest::typing_data() {
         QTest::newRow(name) << keys << entered << pending;
     };
     row("7 at once", Digits("7"), {7}, kNone);
-    row("0 at once", Digits("0"), {0}, kNone);
-    row("4 to 9 each at once", Digits("456789"), {4, 5, 6, 7, 8, 9}, kNone);
     row("1 waits", Digits("1"), {}, 1);
     row("1 then Return", Joined({Digits("1"), {kReturn}}), {1}, kNone);
     row("2 then Space", Joined({Digits("2"), {kSpace}}), {2}, kNone);
     row("3 then keypad Enter", Joined({Digits("3"), {kPadEnter}}), {3}, kNone);
     row("1 2", Digits("12"), {12}, kNone);
-    row("1 0", Digits("10"), {10}, kNone);
-    row("3 0", Digits("30"), {30}, kNone);
-    row("3 6", Digits("36"), {36}, kNone);
     row("3 7 refused", Digits("37"), {}, kNone);
-    row("3 9 refused, then 5", Digits("395"), {5}, kNone);
-    row("1 2 3 Return", Joined({Digits("123"), {kReturn}}), {12, 3}, kNone);
     row("Escape clears", Joined({Digits("3"), {kEscape}}), {}, kNone);
-    row("Escape, then 5", Joined({Digits("3"), {kEscape}, Digits("5")}), {5}, kNone);
     row("Backspace, then 8", Joined({Digits("2"), {kBackspace}, Digits("8")}), {8}, kNone);
     row("Return, Space, Escape, Backspace with nothing typed",
         {kReturn, kSpace, kEscape, kBackspace}, {}, kNone);
