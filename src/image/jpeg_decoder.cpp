@@ -1,18 +1,14 @@
 #include "image/jpeg_decoder.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <bit>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
-#include <memory>
 #include <new>
 #include <string>
-#include <system_error>
-#include <utility>
-
-#include <sys/stat.h>
 
 // jpeglib.h needs FILE and size_t declared before it, and jerror.h needs jpeglib.h.
 #include <jpeglib.h>
@@ -23,6 +19,17 @@ namespace quintaro {
 namespace {
 
 static_assert(BITS_IN_JSAMPLE == 8, "the decoder hands out one byte a sample");
+#if !defined(JCS_ALPHA_EXTENSIONS)
+#error "libjpeg-turbo's four-byte output colour spaces are needed (JCS_ALPHA_EXTENSIONS)"
+#endif
+
+// The colour space whose four bytes a pixel make a 0xffRRGGBB word in this machine's byte order:
+// blue, green, red, 0xff on a little-endian one. The "A" spaces write 0xff into the fourth byte;
+// the "X" ones leave it to chance, and a screen pixmap needs it opaque.
+constexpr J_COLOR_SPACE kWordColours =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+static_assert(std::endian::native == std::endian::little ||
+              std::endian::native == std::endian::big);
 
 // The library warns and carries on when the data runs out early or is garbled: it pads the rest
 // of the picture with grey or smears it. Such a picture is refused (CannotDecode) rather than shown
@@ -132,15 +139,16 @@ bool StartDecompress(TDecodeSession& session) {
     return true;
 }
 
-// Reads every row into pixels, then the rest of the file up to its end marker, so that a file cut
-// short after its last row is noticed as well.
-bool ReadRows(TDecodeSession& session, unsigned char* pixels, std::size_t rowBytes) {
+// Reads every row into pixels, one word a pixel, then the rest of the file up to its end marker,
+// so that a file cut short after its last row is noticed as well.
+bool ReadRows(TDecodeSession& session, std::uint32_t* pixels) {
     if (setjmp(session.Escape) != 0) {
         return false;
     }
     jpeg_decompress_struct& info = session.Info;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels + info.output_scanline * rowBytes;
+        std::uint32_t* const words = pixels + std::size_t{info.output_scanline} * info.output_width;
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(words);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -159,119 +167,100 @@ private:
     TDecodeSession& FSession;
 };
 
-TJpegResult Failure(TJpegStatus status, std::string reason) {
-    TJpegResult result;
-    result.Status = status;
-    result.Reason = std::move(reason);
-    return result;
+TPictureResult Failure(TPictureStatus status, std::string reason) {
+    return TPictureResult::Refusal(status, std::move(reason));
 }
 
 bool FitsTheCap(const jpeg_decompress_struct& info) {
     const std::uint64_t pixels = std::uint64_t{info.image_width} * info.image_height;
-    return info.image_width <= kMaxJpegSide && info.image_height <= kMaxJpegSide &&
-           pixels <= kMaxJpegPixels;
+    return info.image_width <= kMaxPictureSide && info.image_height <= kMaxPictureSide &&
+           pixels <= kMaxPicturePixels;
 }
 
 std::string SizeRefusal(const jpeg_decompress_struct& info) {
     return "The picture is " + std::to_string(info.image_width) + " x " +
            std::to_string(info.image_height) + " pixels, more than the " +
-           std::to_string(kMaxJpegPixels) + " pixels or " + std::to_string(kMaxJpegSide) +
+           std::to_string(kMaxPicturePixels) + " pixels or " + std::to_string(kMaxPictureSide) +
            " pixels a side this program takes";
 }
 
-// Grey stays grey; everything else comes out as RGB. The library cannot turn CMYK into RGB, so
-// CMYK (and YCCK) pictures come out as CMYK and are converted afterwards.
+bool IsInked(J_COLOR_SPACE space) {
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+// Grey and colour pictures alike come out as words. The library cannot turn CMYK into RGB, so
+// CMYK (and YCCK) pictures come out as CMYK, four bytes a pixel as well, and are converted in
+// place afterwards.
 void ChooseOutputColours(jpeg_decompress_struct& info) {
-    switch (info.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        info.out_color_space = JCS_GRAYSCALE;
-        break;
-    case JCS_CMYK:
-    case JCS_YCCK:
-        info.out_color_space = JCS_CMYK;
-        break;
-    default:
-        info.out_color_space = JCS_RGB;
-        break;
-    }
+    info.out_color_space = IsInked(info.jpeg_color_space) ? JCS_CMYK : kWordColours;
 }
 
 unsigned char Multiply(unsigned a, unsigned b) {
     return static_cast<unsigned char>((a * b + 127) / 255);
 }
 
-// Turns CMYK samples into RGB in place, front to back (the RGB data never overtakes the CMYK it is
-// made from). Adobe's files, which carry an Adobe marker, store the inks inverted.
-void CmykToRgb(std::vector<unsigned char>& pixels, bool inverted) {
-    const std::size_t count = pixels.size() / 4;
-    for (std::size_t i = 0; i < count; ++i) {
+// Turns each pixel's four CMYK bytes into a 0xffRRGGBB word in the same place. Adobe's files,
+// which carry an Adobe marker, store the inks inverted.
+void CmykToWords(std::vector<std::uint32_t>& pixels, bool inverted) {
+    for (std::uint32_t& pixel : pixels) {
+        const auto* samples = reinterpret_cast<const unsigned char*>(&pixel);
         unsigned ink[4];
         for (int k = 0; k < 4; ++k) {
-            const unsigned sample = pixels[4 * i + k];
-            ink[k] = inverted ? sample : 255 - sample; // now 255 means no ink
+            ink[k] = inverted ? samples[k] : 255u - samples[k]; // now 255 means no ink
         }
-        for (int k = 0; k < 3; ++k) {
-            pixels[3 * i + k] = Multiply(ink[k], ink[3]);
-        }
+        pixel = 0xff000000u | std::uint32_t{Multiply(ink[0], ink[3])} << 16 |
+                std::uint32_t{Multiply(ink[1], ink[3])} << 8 | Multiply(ink[2], ink[3]);
     }
-    pixels.resize(count * 3);
 }
 
 // Decodes the rows of a session whose decompression has started.
-TJpegResult ReadPicture(TDecodeSession& session) {
+TPictureResult ReadPicture(TDecodeSession& session) {
     const jpeg_decompress_struct& info = session.Info;
-    TJpegResult result;
+    TPictureResult result;
     TDecodedPicture& picture = result.Picture;
-    const int samples = info.output_components;
-    const std::size_t rowBytes = std::size_t{info.output_width} * samples;
     try {
-        picture.Pixels.resize(rowBytes * info.output_height);
+        picture.Pixels.resize(std::size_t{info.output_width} * info.output_height);
     } catch (const std::bad_alloc&) {
-        return Failure(TJpegStatus::TooLarge, "Not enough memory for the picture");
+        return Failure(TPictureStatus::TooLarge, "Not enough memory for the picture");
     }
-    if (!ReadRows(session, picture.Pixels.data(), rowBytes)) {
-        return Failure(TJpegStatus::CannotDecode, session.Message);
+    if (!ReadRows(session, picture.Pixels.data())) {
+        return Failure(TPictureStatus::CannotDecode, session.Message);
     }
-    if (samples == 4) {
-        CmykToRgb(picture.Pixels, info.saw_Adobe_marker != 0);
+    if (info.out_color_space == JCS_CMYK) {
+        CmykToWords(picture.Pixels, info.saw_Adobe_marker != 0);
     }
     picture.Width = static_cast<int>(info.output_width);
     picture.Height = static_cast<int>(info.output_height);
-    picture.Channels = samples == 1 ? 1 : 3;
-    result.Status = TJpegStatus::Ok;
+    result.Status = TPictureStatus::Ok;
     return result;
 }
 
-TJpegResult Decode(const TSource& source) {
+TPictureResult Decode(const TSource& source) {
     TDecodeSession session{};
     const TSessionGuard guard(session);
     PrepareSession(session);
     if (!ReadHeader(session, source)) {
-        return Failure(TJpegStatus::CannotDecode, session.Message);
+        return Failure(TPictureStatus::CannotDecode, session.Message);
     }
     if (!FitsTheCap(session.Info)) {
-        return Failure(TJpegStatus::TooLarge, SizeRefusal(session.Info));
+        return Failure(TPictureStatus::TooLarge, SizeRefusal(session.Info));
     }
     ChooseOutputColours(session.Info);
     if (!StartDecompress(session)) {
-        return Failure(TJpegStatus::CannotDecode, session.Message);
+        return Failure(TPictureStatus::CannotDecode, session.Message);
     }
     return ReadPicture(session);
 }
 
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string SystemReason(int error) {
-    return std::generic_category().message(error);
-}
-
 } // namespace
 
-TJpegResult DecodeJpegMemory(const unsigned char* data, std::size_t size) {
+bool StartsAsJpeg(const unsigned char* head, std::size_t size) {
+    return size >= 2 && head[0] == 0xFF && head[1] == 0xD8;
+}
+
+TPictureResult DecodeJpegMemory(const unsigned char* data, std::size_t size) {
     if (size > std::numeric_limits<unsigned long>::max()) {
-        return Failure(TJpegStatus::TooLarge, "The data is too large to be a picture");
+        return Failure(TPictureStatus::TooLarge, "The data is too large to be a picture");
     }
     TSource source;
     source.Data = data;
@@ -279,21 +268,9 @@ TJpegResult DecodeJpegMemory(const unsigned char* data, std::size_t size) {
     return Decode(source);
 }
 
-TJpegResult DecodeJpegFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return Failure(TJpegStatus::CannotOpen, SystemReason(errno));
-    }
-    // Opening a directory for reading succeeds here; reading it is what fails.
-    struct stat status {};
-    if (fstat(fileno(file.get()), &status) != 0) {
-        return Failure(TJpegStatus::CannotOpen, SystemReason(errno));
-    }
-    if (S_ISDIR(status.st_mode)) {
-        return Failure(TJpegStatus::CannotOpen, SystemReason(EISDIR));
-    }
+TPictureResult DecodeJpegStream(std::FILE* file) {
     TSource source;
-    source.File = file.get();
+    source.File = file;
     return Decode(source);
 }
 

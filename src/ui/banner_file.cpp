@@ -1,16 +1,18 @@
 #include "ui/banner_file.h"
 
-#include "image/jpeg_decoder.h"
-#include "ui/jpeg_picture.h"
+#include "image/picture.h"
+#include "ui/screen_image.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace quintaro::ui {
 
 namespace {
 
-QString Reason(const TJpegResult& result) {
+QString Reason(const TPictureResult& result) {
     return QString::fromLocal8Bit(result.Reason);
 }
 
@@ -23,7 +25,7 @@ TBannerLoad CannotOpen(const QString& path, const QString& reason) {
                   QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
 }
 
-TBannerLoad CannotDecode(const QString& path, const TJpegResult& result) {
+TBannerLoad CannotDecode(const QString& path, const TPictureResult& result) {
     return Failed(TBannerStatus::CannotDecode,
                   QStringLiteral("Cannot show picture \"%1\". %2").arg(path, Reason(result)));
 }
@@ -42,14 +44,14 @@ TBannerLoad LoadBannerFile(const QString& path) {
     if (IsSpecialFile(path)) {
         return CannotOpen(path, QStringLiteral("Not a regular file"));
     }
-    const TJpegResult result = DecodeJpegFile(QFile::encodeName(path).toStdString());
-    if (result.Status == TJpegStatus::CannotOpen) {
+    TPictureResult result = DecodePictureFile(QFile::encodeName(path).toStdString());
+    if (result.Status == TPictureStatus::CannotOpen) {
         return CannotOpen(path, Reason(result));
     }
     if (!result.Ok()) {
         return CannotDecode(path, result);
     }
-    const QImage picture = ToScreenImage(result.Picture);
+    const QImage picture = ToScreenImage(std::move(result.Picture));
     if (picture.isNull()) {
         return CannotDecode(path, result);
     }

@@ -1,6 +1,6 @@
 #include "ui/fitted_picture.h"
 
-#include "ui/jpeg_picture.h"
+#include "ui/screen_image.h"
 
 #include <QPixmap>
 #include <QResizeEvent>
@@ -8,6 +8,11 @@
 #include <utility>
 
 namespace quintaro::ui {
+
+void ShowStretched(QLabel& picture, const QString& resourcePath) {
+    picture.setScaledContents(true);
+    picture.setPixmap(QPixmap::fromImage(LoadScreenImage(resourcePath)));
+}
 
 TFittedPicture::TFittedPicture(QWidget* parent, QString resourcePath)
     : QLabel(parent), FResourcePath(std::move(resourcePath)) {
@@ -23,7 +28,7 @@ void TFittedPicture::resizeEvent(QResizeEvent* event) {
     }
     // The same smooth stretch the label would make while painting, so the screen shows the same
     // pixels; the label then finds the picture at its size and draws it as it is.
-    const QImage picture = LoadJpegScreenResource(FResourcePath);
+    const QImage picture = LoadScreenImage(FResourcePath);
     QPixmap fitted =
         QPixmap::fromImage(picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     fitted.setDevicePixelRatio(ratio);

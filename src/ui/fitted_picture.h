@@ -5,6 +5,11 @@
 
 namespace quintaro::ui {
 
+// The window's pictures, each stretched over its whole control.
+
+// A picture from the program's resources, stretched whatever the control's size.
+void ShowStretched(QLabel& picture, const QString& resourcePath);
+
 // A picture from the program's resources stretched over the whole control, exactly as a label
 // with scaled contents shows it, but held only at the size it is shown. A plain label keeps the
 // picture at its own size and a stretched copy beside it; for the background, nearly as large as

@@ -4,7 +4,6 @@
 #include "ui/click_panel.h"
 #include "ui/fitted_picture.h"
 #include "ui/fonts.h"
-#include "ui/panel_look.h"
 #include "ui/place.h"
 #include "ui/readout_groups.h"
 

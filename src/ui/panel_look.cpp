@@ -2,11 +2,9 @@
 
 #include "ui/colours.h"
 #include "ui/frame_band.h"
-#include "ui/jpeg_picture.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 
 namespace quintaro::ui {
 
@@ -45,11 +43,6 @@ void DressPanel(QLabel& panel, const TPanelLook& look) {
     panel.setText(look.Caption);
     panel.setAlignment(Qt::AlignCenter);
     SetBorder(panel, look.Border);
-}
-
-void ShowStretched(QLabel& picture, const QString& resourcePath) {
-    picture.setScaledContents(true);
-    picture.setPixmap(QPixmap::fromImage(LoadJpegScreenResource(resourcePath)));
 }
 
 } // namespace quintaro::ui

@@ -35,7 +35,4 @@ struct TPanelLook {
 // Gives a panel its face colour, caption (centred), caption colour and border.
 void DressPanel(QLabel& panel, const TPanelLook& look);
 
-// A picture stretched over the whole control, whatever its size.
-void ShowStretched(QLabel& picture, const QString& resourcePath);
-
 } // namespace quintaro::ui

@@ -1,6 +1,7 @@
 #include "ui/readout_groups.h"
 
 #include "ui/colours.h"
+#include "ui/fitted_picture.h"
 #include "ui/fonts.h"
 #include "ui/memo.h"
 #include "ui/panel_look.h"

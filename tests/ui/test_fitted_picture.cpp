@@ -1,11 +1,11 @@
-// The pictures on their way to the screen: decoded pictures widened to the pixmap's own layout,
-// and the background stretched once at its size, showing what a stretching label shows.
+// The window's stretched pictures: the background held only at the size it is shown, and every
+// stretched picture showing what a stretching label shows.
 #include "test_registry.h"
+
+#include "image/picture.h"
 #include "ui/fitted_picture.h"
-#include "ui/jpeg_picture.h"
 
-#include "shared/small_pictures.h"
-
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -16,13 +16,33 @@ using namespace quintaro;
 namespace {
 
 const QString kBackground = QStringLiteral(":/background.jpg");
+const QString kBanner = QStringLiteral(":/banner.jpg");
+const QSize kBannerSize{160, 600};
 
-using test::ColourPicture;
-using test::GreyPicture;
+// The resource decoded and copied pixel by pixel into an image of its own: the plain road,
+// beside the program's, which hands the decoder's rows to the image as they are.
+QImage ReferenceImage(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const TPictureResult result = DecodePictureMemory(
+        reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+    const TDecodedPicture& picture = result.Picture;
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            image.setPixel(x, y, picture.Pixels[std::size_t(y * picture.Width + x)]);
+        }
+    }
+    return image;
+}
 
-QRgb Sample(const TDecodedPicture& picture, int x, int y) {
-    const test::TPixel pixel = test::PixelOf(picture, x, y);
-    return qRgb(pixel.Red, pixel.Green, pixel.Blue);
+// A label stretching its whole picture while it paints, as a desktop's stretched picture does.
+void ShowPlainly(QLabel& label, const QString& resourcePath) {
+    label.setScaledContents(true);
+    label.setPixmap(QPixmap::fromImage(ReferenceImage(resourcePath)));
 }
 
 QImage Shown(QWidget& control) {
@@ -35,51 +55,11 @@ class TFittedPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void screenImageKeepsEveryPixel_data();
-    void screenImageKeepsEveryPixel();
-    void malformedPicturesGiveNoScreenImage_data();
-    void malformedPicturesGiveNoScreenImage();
     void showsWhatAStretchingLabelShows_data();
     void showsWhatAStretchingLabelShows();
     void followsItsSize();
+    void stretchedShowsWhatAStretchingLabelShows();
 };
-
-void TFittedPictureTest::screenImageKeepsEveryPixel_data() {
-    QTest::addColumn<int>("channels");
-    QTest::newRow("grey") << 1;
-    QTest::newRow("colour") << 3;
-}
-
-void TFittedPictureTest::screenImageKeepsEveryPixel() {
-    QFETCH(int, channels);
-    const TDecodedPicture picture = channels == 1 ? GreyPicture() : ColourPicture();
-    const QImage image = ToScreenImage(picture);
-    QCOMPARE(image.format(), QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(3, 2));
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            QCOMPARE(image.pixel(x, y), Sample(picture, x, y));
-        }
-    }
-}
-
-void TFittedPictureTest::malformedPicturesGiveNoScreenImage_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("channels");
-    QTest::addColumn<int>("samples");
-    QTest::newRow("empty") << 0 << 3 << 0;
-    QTest::newRow("four channels") << 3 << 4 << 24;
-    QTest::newRow("samples missing") << 3 << 3 << 17;
-    QTest::newRow("samples over") << 3 << 1 << 7;
-}
-
-void TFittedPictureTest::malformedPicturesGiveNoScreenImage() {
-    QFETCH(int, width);
-    QFETCH(int, channels);
-    QFETCH(int, samples);
-    const TDecodedPicture picture{width, 2, channels, std::vector<unsigned char>(samples, 9)};
-    QVERIFY(ToScreenImage(picture).isNull());
-}
 
 void TFittedPictureTest::showsWhatAStretchingLabelShows_data() {
     QTest::addColumn<QSize>("size");
@@ -91,8 +71,7 @@ void TFittedPictureTest::showsWhatAStretchingLabelShows_data() {
 void TFittedPictureTest::showsWhatAStretchingLabelShows() {
     QFETCH(QSize, size);
     QLabel label;
-    label.setScaledContents(true);
-    label.setPixmap(QPixmap::fromImage(LoadJpegResource(kBackground)));
+    ShowPlainly(label, kBackground);
     label.resize(size);
     ui::TFittedPicture fitted(nullptr, kBackground);
     fitted.resize(size);
@@ -111,6 +90,18 @@ void TFittedPictureTest::followsItsSize() {
     QCOMPARE(fitted.pixmap().size(), QSize(400, 300));
     fitted.resize(640, 200);
     QTRY_COMPARE(fitted.pixmap().size(), QSize(640, 200));
+}
+
+void TFittedPictureTest::stretchedShowsWhatAStretchingLabelShows() {
+    QLabel plain;
+    ShowPlainly(plain, kBanner);
+    plain.resize(161, 497);
+    QLabel stretched;
+    ui::ShowStretched(stretched, kBanner);
+    stretched.resize(161, 497);
+    QVERIFY(stretched.hasScaledContents());
+    QCOMPARE(stretched.pixmap().size(), kBannerSize);
+    QCOMPARE(Shown(stretched), Shown(plain));
 }
 
 QUINTARO_TEST_MAIN(TFittedPictureTest)

@@ -1,4 +1,4 @@
-#include "image/jpeg_decoder.h"
+#include "image/picture.h"
 
 #include "allocation_probe.h"
 #include "jpeg_bytes.h"
@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,8 +28,22 @@ using test::ReadBytes;
 using test::ResourcePath;
 using test::TBytes;
 
-TJpegResult DecodeBytes(const TBytes& bytes) {
-    return DecodeJpegMemory(bytes.data(), bytes.size());
+TPictureResult DecodeBytes(const TBytes& bytes) {
+    return DecodePictureMemory(bytes.data(), bytes.size());
+}
+
+// A pixel's red, green and blue, from its 0xffRRGGBB word.
+std::array<int, 3> Channels(std::uint32_t pixel) {
+    return {int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)};
+}
+
+bool IsOpaque(std::uint32_t pixel) {
+    return pixel >> 24 == 0xFF;
+}
+
+bool IsGrey(std::uint32_t pixel) {
+    const std::array<int, 3> rgb = Channels(pixel);
+    return rgb[0] == rgb[1] && rgb[1] == rgb[2];
 }
 
 // --- Good pictures -------------------------------------------------------------------------------
@@ -46,23 +62,23 @@ using TColour = std::array<int, 3>;
 constexpr std::array<TColour, 5> kColourQuadrants = {
     {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {255, 255, 255}}};
 constexpr std::array<TColour, 5> kGreyQuadrants = {
-    {{0, 0, 0}, {80, 0, 0}, {170, 0, 0}, {255, 0, 0}, {255, 0, 0}}};
+    {{0, 0, 0}, {80, 80, 80}, {170, 170, 170}, {255, 255, 255}, {255, 255, 255}}};
 
 struct TGoodCase {
     const char* File;
-    int Channels;
+    bool Grey; // every pixel comes out with red, green and blue equal
     std::array<TColour, 5> Expected;
     std::vector<unsigned char> Markers; // header markers that prove the file is of its kind
 };
 
 const TGoodCase kGoodCases[] = {
-    {"grey_baseline.jpg", 1, kGreyQuadrants, {0xC0}},
-    {"grey_progressive.jpg", 1, kGreyQuadrants, {0xC2}},
-    {"rgb_baseline.jpg", 3, kColourQuadrants, {0xC0}},
-    {"rgb_progressive.jpg", 3, kColourQuadrants, {0xC2}},
-    {"rgb_restart.jpg", 3, kColourQuadrants, {0xC0, 0xDD}},
-    {"rgb_444_progressive_restart.jpg", 3, kColourQuadrants, {0xC2, 0xDD}},
-    {"cmyk.jpg", 3, kColourQuadrants, {0xC0, 0xEE}},
+    {"grey_baseline.jpg", true, kGreyQuadrants, {0xC0}},
+    {"grey_progressive.jpg", true, kGreyQuadrants, {0xC2}},
+    {"rgb_baseline.jpg", false, kColourQuadrants, {0xC0}},
+    {"rgb_progressive.jpg", false, kColourQuadrants, {0xC2}},
+    {"rgb_restart.jpg", false, kColourQuadrants, {0xC0, 0xDD}},
+    {"rgb_444_progressive_restart.jpg", false, kColourQuadrants, {0xC2, 0xDD}},
+    {"cmyk.jpg", false, kColourQuadrants, {0xC0, 0xEE}},
 };
 
 std::string CaseName(const std::string& file) {
@@ -89,30 +105,42 @@ TEST_P(GoodPicture, FixtureIsOfItsKind) {
     }
 }
 
-TEST_P(GoodPicture, DecodesWithItsSizeChannelsAndColours) {
-    const TJpegResult result = DecodeJpegFile(DataPath(GetParam().File));
+TEST_P(GoodPicture, DecodesWithItsSizeAndColours) {
+    const TPictureResult result = DecodePictureFile(DataPath(GetParam().File));
     ASSERT_TRUE(result.Ok()) << result.Reason;
     EXPECT_TRUE(result.Reason.empty());
     const TDecodedPicture& picture = result.Picture;
     EXPECT_EQ(picture.Width, kFixtureWidth);
     EXPECT_EQ(picture.Height, kFixtureHeight);
-    ASSERT_EQ(picture.Channels, GetParam().Channels);
-    ASSERT_EQ(picture.Pixels.size(),
-              std::size_t(kFixtureWidth * kFixtureHeight * picture.Channels));
+    ASSERT_EQ(picture.Pixels.size(), std::size_t(kFixtureWidth * kFixtureHeight));
     for (std::size_t i = 0; i < kSamplePoints.size(); ++i) {
         const TPoint point = kSamplePoints[i];
-        const std::size_t at = std::size_t(point.Y * kFixtureWidth + point.X) * picture.Channels;
-        for (int c = 0; c < picture.Channels; ++c) {
-            EXPECT_NEAR(picture.Pixels[at + c], GetParam().Expected[i][c], 8)
+        const std::array<int, 3> rgb = Channels(picture.Pixels[point.Y * kFixtureWidth + point.X]);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(rgb[c], GetParam().Expected[i][c], 8)
                 << "at " << point.X << "," << point.Y << " channel " << c;
         }
     }
 }
 
+// The words go to the screen as they are: the top byte must say opaque, and a grey picture must
+// not pick up a tint on the way.
+TEST_P(GoodPicture, EveryPixelIsOpaqueAndGreyStaysGrey) {
+    const TPictureResult result = DecodePictureFile(DataPath(GetParam().File));
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    const std::vector<std::uint32_t>& pixels = result.Picture.Pixels;
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), IsOpaque));
+    if (GetParam().Grey) {
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), IsGrey));
+    } else {
+        EXPECT_FALSE(std::all_of(pixels.begin(), pixels.end(), IsGrey));
+    }
+}
+
 TEST_P(GoodPicture, MemoryAndFileGiveTheSamePixels) {
     const std::string path = DataPath(GetParam().File);
-    const TJpegResult fromFile = DecodeJpegFile(path);
-    const TJpegResult fromMemory = DecodeBytes(ReadBytes(path));
+    const TPictureResult fromFile = DecodePictureFile(path);
+    const TPictureResult fromMemory = DecodeBytes(ReadBytes(path));
     ASSERT_TRUE(fromMemory.Ok()) << fromMemory.Reason;
     EXPECT_EQ(fromMemory.Picture.Pixels, fromFile.Picture.Pixels);
 }
@@ -134,12 +162,12 @@ void PrintTo(const TResourceCase& c, std::ostream* out) {
 
 class ProgramPicture : public ::testing::TestWithParam<TResourceCase> {};
 
-TEST_P(ProgramPicture, IsAColourPictureOfItsSize) {
-    const TJpegResult result = DecodeJpegFile(ResourcePath(GetParam().File));
+TEST_P(ProgramPicture, IsAPictureOfItsSize) {
+    const TPictureResult result = DecodePictureFile(ResourcePath(GetParam().File));
     ASSERT_TRUE(result.Ok()) << result.Reason;
     EXPECT_EQ(result.Picture.Width, GetParam().Width);
     EXPECT_EQ(result.Picture.Height, GetParam().Height);
-    EXPECT_EQ(result.Picture.Channels, 3);
+    EXPECT_EQ(result.Picture.Pixels.size(), std::size_t(GetParam().Width * GetParam().Height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, ProgramPicture,
@@ -150,23 +178,29 @@ INSTANTIATE_TEST_SUITE_P(Resources, ProgramPicture,
                          [](const auto& info) { return CaseName(info.param.File); });
 
 TEST(ProgramPictures, AdvisorPlaceholderIsPlainWhite) {
-    const TJpegResult result = DecodeJpegFile(ResourcePath("advisor.jpg"));
+    const TPictureResult result = DecodePictureFile(ResourcePath("advisor.jpg"));
     ASSERT_TRUE(result.Ok()) << result.Reason;
-    for (const unsigned char sample : result.Picture.Pixels) {
-        ASSERT_GE(sample, 250);
+    for (const std::uint32_t pixel : result.Picture.Pixels) {
+        for (const int sample : Channels(pixel)) {
+            ASSERT_GE(sample, 250);
+        }
     }
 }
 
 TEST(ProgramPictures, BannerFileDiffersFromTheBuiltInBanner) {
-    const TJpegResult builtIn = DecodeJpegFile(ResourcePath("banner.jpg"));
-    const TJpegResult file = DecodeJpegFile(ResourcePath("bnr.jpg"));
+    const TPictureResult builtIn = DecodePictureFile(ResourcePath("banner.jpg"));
+    const TPictureResult file = DecodePictureFile(ResourcePath("bnr.jpg"));
     ASSERT_TRUE(builtIn.Ok() && file.Ok());
     ASSERT_EQ(builtIn.Picture.Pixels.size(), file.Picture.Pixels.size());
     long long difference = 0;
     for (std::size_t i = 0; i < file.Picture.Pixels.size(); ++i) {
-        difference += std::abs(int(builtIn.Picture.Pixels[i]) - int(file.Picture.Pixels[i]));
+        const std::array<int, 3> a = Channels(builtIn.Picture.Pixels[i]);
+        const std::array<int, 3> b = Channels(file.Picture.Pixels[i]);
+        for (int c = 0; c < 3; ++c) {
+            difference += std::abs(a[c] - b[c]);
+        }
     }
-    EXPECT_GT(difference / static_cast<long long>(file.Picture.Pixels.size()), 20);
+    EXPECT_GT(difference / static_cast<long long>(3 * file.Picture.Pixels.size()), 20);
 }
 
 // --- Damaged and hostile data --------------------------------------------------------------------
@@ -200,8 +234,8 @@ void PrintTo(const TBadData& c, std::ostream* out) {
 class BadData : public ::testing::TestWithParam<TBadData> {};
 
 TEST_P(BadData, IsRefusedWithTheLibrarysReason) {
-    const TJpegResult result = DecodeBytes(GetParam().Bytes);
-    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    const TPictureResult result = DecodeBytes(GetParam().Bytes);
+    EXPECT_EQ(result.Status, TPictureStatus::CannotDecode);
     EXPECT_FALSE(result.Reason.empty());
     EXPECT_TRUE(result.Picture.Pixels.empty());
 }
@@ -209,9 +243,9 @@ TEST_P(BadData, IsRefusedWithTheLibrarysReason) {
 TEST_P(BadData, IsRefusedFromAFileToo) {
     const std::string path = ::testing::TempDir() + "quintaro_bad_" + GetParam().Name + ".jpg";
     test::WriteBytes(path, GetParam().Bytes);
-    const TJpegResult result = DecodeJpegFile(path);
+    const TPictureResult result = DecodePictureFile(path);
     std::filesystem::remove(path);
-    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    EXPECT_EQ(result.Status, TPictureStatus::CannotDecode);
     EXPECT_FALSE(result.Reason.empty());
 }
 
@@ -219,16 +253,74 @@ INSTANTIATE_TEST_SUITE_P(Hostile, BadData, ::testing::ValuesIn(BadDataCases()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(BadDataReason, NamesWhatIsWrong) {
-    EXPECT_NE(DecodeBytes(ReadBytes(DataPath("not_a_jpeg.jpg"))).Reason.find("Not a JPEG file"),
+    EXPECT_NE(DecodeBytes(ReadBytes(DataPath("not_a_jpeg.jpg"))).Reason.find("Not a picture"),
               std::string::npos);
     const TBytes baseline = ReadBytes(DataPath("rgb_baseline.jpg"));
     EXPECT_NE(DecodeBytes(test::FirstBytes(baseline, baseline.size() / 2)).Reason.find("end"),
               std::string::npos);
 }
 
+// --- Data of no format the program reads ---------------------------------------------------------
+
+struct TForeignData {
+    const char* Name;
+    TBytes Bytes;
+    const char* Opening; // how the reason names the first bytes
+};
+
+const TForeignData kForeignData[] = {
+    {"Empty", {}, "it is empty"},
+    {"OneByte", {0xFF}, "it starts with 0xFF"},
+    {"Text", {'T', 'h', 'i', 's', ' ', 'i', 's'}, "it starts with 0x54 0x68 0x69 0x73"},
+    {"Png",
+     {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0},
+     "it starts with 0x89 0x50 0x4E 0x47"},
+    {"Gif", {'G', 'I', 'F', '8', '9', 'a'}, "it starts with 0x47 0x49 0x46 0x38"},
+    {"JpegMarkerSwapped", {0xD8, 0xFF, 0xE0, 0x00}, "it starts with 0xD8 0xFF 0xE0 0x00"},
+};
+
+void PrintTo(const TForeignData& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+void ExpectNotAPicture(const TPictureResult& result, const TForeignData& data) {
+    EXPECT_EQ(result.Status, TPictureStatus::CannotDecode);
+    EXPECT_EQ(result.Reason,
+              std::string("Not a picture this program can show (it shows JPEG pictures): ") +
+                  data.Opening);
+    EXPECT_TRUE(result.Picture.Pixels.empty());
+}
+
+class ForeignData : public ::testing::TestWithParam<TForeignData> {};
+
+TEST_P(ForeignData, IsRefusedAsNoPictureItCanShow) {
+    ExpectNotAPicture(DecodeBytes(GetParam().Bytes), GetParam());
+}
+
+TEST_P(ForeignData, IsRefusedFromAFileToo) {
+    const std::string path = ::testing::TempDir() + "quintaro_foreign_" + GetParam().Name;
+    test::WriteBytes(path, GetParam().Bytes);
+    const TPictureResult result = DecodePictureFile(path);
+    std::filesystem::remove(path);
+    ExpectNotAPicture(result, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ForeignData, ::testing::ValuesIn(kForeignData),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Whatever opens with the start-of-image marker is the JPEG decoder's to judge, however damaged:
+// its refusal carries the library's own reason.
+TEST(Dispatch, DataThatOpensAsJpegGoesToTheJpegDecoder) {
+    const TBytes bytes = {0xFF, 0xD8, 'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'};
+    const TPictureResult result = DecodeBytes(bytes);
+    EXPECT_EQ(result.Status, TPictureStatus::CannotDecode);
+    EXPECT_EQ(result.Reason.find("Not a picture"), std::string::npos) << result.Reason;
+    EXPECT_FALSE(result.Reason.empty());
+}
+
 TEST(BadDataReason, NullPointerIsEmptyData) {
-    const TJpegResult result = DecodeJpegMemory(nullptr, 0);
-    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    const TPictureResult result = DecodePictureMemory(nullptr, 0);
+    EXPECT_EQ(result.Status, TPictureStatus::CannotDecode);
     EXPECT_FALSE(result.Reason.empty());
 }
 
@@ -249,9 +341,9 @@ TEST_P(OversizedHeader, IsRefusedBeforeTakingPixelMemory) {
     const TBytes bytes = test::WithDeclaredSize(ReadBytes(DataPath("rgb_baseline.jpg")),
                                                 GetParam().Width, GetParam().Height);
     test::ForgetAllocations();
-    const TJpegResult result = DecodeBytes(bytes);
+    const TPictureResult result = DecodeBytes(bytes);
     EXPECT_LT(test::LargestAllocationSinceForget(), std::size_t{1} << 20);
-    EXPECT_EQ(result.Status, TJpegStatus::TooLarge);
+    EXPECT_EQ(result.Status, TPictureStatus::TooLarge);
     EXPECT_NE(result.Reason.find(std::to_string(GetParam().Width)), std::string::npos)
         << result.Reason;
     EXPECT_TRUE(result.Picture.Pixels.empty());
@@ -259,20 +351,21 @@ TEST_P(OversizedHeader, IsRefusedBeforeTakingPixelMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, OversizedHeader,
-    ::testing::Values(TDeclaredSize{60000, 60000}, TDeclaredSize{kMaxJpegSide + 1, 1},
-                      TDeclaredSize{1, kMaxJpegSide + 1}, TDeclaredSize{8000, 5001}),
+    ::testing::Values(TDeclaredSize{60000, 60000}, TDeclaredSize{kMaxPictureSide + 1, 1},
+                      TDeclaredSize{1, kMaxPictureSide + 1}, TDeclaredSize{8000, 5001}),
     [](const auto& info) {
         return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
     });
 
-static_assert(8000ull * 5001 > kMaxJpegPixels && 8000 <= kMaxJpegSide && 5001 <= kMaxJpegSide,
+static_assert(8000ull * 5001 > kMaxPicturePixels && 8000 <= kMaxPictureSide &&
+                  5001 <= kMaxPictureSide,
               "the last size must exceed only the pixel cap");
 
 // --- Scans of a progressive picture --------------------------------------------------------------
 
 TEST(ProgressiveScans, AFewRepeatedScansStillDecode) {
     const TBytes bytes = test::WithLastScanRepeated(ReadBytes(DataPath("grey_progressive.jpg")), 3);
-    const TJpegResult result = DecodeBytes(bytes);
+    const TPictureResult result = DecodeBytes(bytes);
     ASSERT_TRUE(result.Ok()) << result.Reason;
     EXPECT_EQ(result.Picture.Width, kFixtureWidth);
 }
@@ -280,16 +373,16 @@ TEST(ProgressiveScans, AFewRepeatedScansStillDecode) {
 TEST(ProgressiveScans, ThousandsOfScansAreRefused) {
     const TBytes bytes =
         test::WithLastScanRepeated(ReadBytes(DataPath("grey_progressive.jpg")), 2000);
-    const TJpegResult result = DecodeBytes(bytes);
-    EXPECT_EQ(result.Status, TJpegStatus::CannotDecode);
+    const TPictureResult result = DecodeBytes(bytes);
+    EXPECT_EQ(result.Status, TPictureStatus::CannotDecode);
     EXPECT_NE(result.Reason.find("scans"), std::string::npos) << result.Reason;
 }
 
 // --- Files that cannot be opened -----------------------------------------------------------------
 
 void ExpectCannotOpen(const std::string& path, int error) {
-    const TJpegResult result = DecodeJpegFile(path);
-    EXPECT_EQ(result.Status, TJpegStatus::CannotOpen);
+    const TPictureResult result = DecodePictureFile(path);
+    EXPECT_EQ(result.Status, TPictureStatus::CannotOpen);
     EXPECT_EQ(result.Reason, std::strerror(error));
     EXPECT_TRUE(result.Picture.Pixels.empty());
 }
