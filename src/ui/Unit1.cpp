@@ -4,6 +4,7 @@
 #include "ui/banner_file.h"
 #include "ui/centring.h"
 #include "ui/click_panel.h"
+#include "ui/fitted_picture.h"
 #include "ui/focus_order.h"
 #include "ui/fonts.h"
 #include "ui/menu_bar.h"
@@ -206,6 +207,7 @@ bool TForm1::LoadBanner() {
         return true;
     }
     // Either way the built-in banner stays.
+    ShowPendingPicture(*FControls.Image2);
     if (FOptions.ReportError) {
         FOptions.ReportError(this, load.Message);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/screen_image.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QResizeEvent>
 
@@ -9,9 +10,63 @@
 
 namespace quintaro::ui {
 
+namespace {
+
+// Waits on a control for its first paint, then shows its picture there unless another one has
+// been set meanwhile; either way it is done and goes.
+class TPendingPicture : public QObject {
+public:
+    TPendingPicture(QLabel& picture, QString resourcePath)
+        : QObject(&picture), FPicture(picture), FResourcePath(std::move(resourcePath)) {
+        picture.installEventFilter(this);
+    }
+
+    void ShowNow() {
+        FPicture.removeEventFilter(this);
+        if (FPicture.pixmap().isNull()) {
+            ShowStretched(FPicture, FResourcePath);
+        }
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &FPicture && event->type() == QEvent::Paint) {
+            ShowNow(); // the label then paints the picture in this same paint
+        }
+        return false;
+    }
+
+private:
+    QLabel& FPicture;
+    QString FResourcePath;
+};
+
+TPendingPicture* PendingOn(QLabel& picture) {
+    for (QObject* child : picture.children()) {
+        if (auto* pending = dynamic_cast<TPendingPicture*>(child)) {
+            return pending;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void ShowStretched(QLabel& picture, const QString& resourcePath) {
     picture.setScaledContents(true);
     picture.setPixmap(QPixmap::fromImage(LoadScreenImage(resourcePath)));
+}
+
+void ShowStretchedWhenPainted(QLabel& picture, const QString& resourcePath) {
+    picture.setScaledContents(true);
+    new TPendingPicture(picture, resourcePath); // the control's child, gone once shown
+}
+
+void ShowPendingPicture(QLabel& picture) {
+    if (TPendingPicture* pending = PendingOn(picture)) {
+        pending->ShowNow();
+    }
 }
 
 TFittedPicture::TFittedPicture(QWidget* parent, QString resourcePath)

@@ -29,7 +29,9 @@ QLabel* BuildBackground(QWidget* client) {
 
 TClickPanel* BuildBanner(QWidget* client) {
     auto* banner = Place<TClickPanel>(client, "Image2", {808, 24, 161, 497});
-    ShowStretched(*banner, QStringLiteral(":/banner.jpg"));
+    // Start-up puts the banner file in its place; the built-in one is decoded only if it is
+    // painted before that, or if the file cannot be shown.
+    ShowStretchedWhenPainted(*banner, QStringLiteral(":/banner.jpg"));
     banner->setCursor(Qt::PointingHandCursor);
     return banner;
 }

@@ -1,5 +1,6 @@
-// The window's stretched pictures: the background held only at the size it is shown, and every
-// stretched picture showing what a stretching label shows.
+// The window's stretched pictures: the background held only at the size it is shown, showing what
+// a stretching label shows, and a picture that waits for its first paint, so that one replaced
+// before anyone sees it is never decoded.
 #include "test_registry.h"
 
 #include "image/picture.h"
@@ -58,7 +59,10 @@ private slots:
     void showsWhatAStretchingLabelShows_data();
     void showsWhatAStretchingLabelShows();
     void followsItsSize();
+    void stretchedShowsWhatAStretchingLabelShows_data();
     void stretchedShowsWhatAStretchingLabelShows();
+    void waitingPictureNeverReplacesOneSetBefore();
+    void pendingPictureShownOnRequest();
 };
 
 void TFittedPictureTest::showsWhatAStretchingLabelShows_data() {
@@ -92,16 +96,55 @@ void TFittedPictureTest::followsItsSize() {
     QTRY_COMPARE(fitted.pixmap().size(), QSize(640, 200));
 }
 
+void TFittedPictureTest::stretchedShowsWhatAStretchingLabelShows_data() {
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("decoded at once") << false;
+    QTest::newRow("decoded at its first paint") << true;
+}
+
 void TFittedPictureTest::stretchedShowsWhatAStretchingLabelShows() {
+    QFETCH(bool, waiting);
     QLabel plain;
     ShowPlainly(plain, kBanner);
     plain.resize(161, 497);
     QLabel stretched;
-    ui::ShowStretched(stretched, kBanner);
+    if (waiting) {
+        ui::ShowStretchedWhenPainted(stretched, kBanner);
+        QVERIFY(stretched.pixmap().isNull());
+    } else {
+        ui::ShowStretched(stretched, kBanner);
+    }
     stretched.resize(161, 497);
     QVERIFY(stretched.hasScaledContents());
-    QCOMPARE(stretched.pixmap().size(), kBannerSize);
+    // The very first paint already shows the picture.
     QCOMPARE(Shown(stretched), Shown(plain));
+    QCOMPARE(stretched.pixmap().size(), kBannerSize);
+}
+
+void TFittedPictureTest::waitingPictureNeverReplacesOneSetBefore() {
+    QLabel waiting;
+    ui::ShowStretchedWhenPainted(waiting, kBanner);
+    waiting.resize(161, 497);
+    QPixmap other(95, 79);
+    other.fill(Qt::blue);
+    waiting.setPixmap(other);
+    waiting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&waiting));
+    QCOMPARE(Shown(waiting).pixel(80, 250), QColor(Qt::blue).rgb());
+    ui::ShowPendingPicture(waiting); // start-up asking for the built-in picture after all
+    QCOMPARE(waiting.pixmap().size(), QSize(95, 79));
+}
+
+void TFittedPictureTest::pendingPictureShownOnRequest() {
+    QLabel waiting;
+    ui::ShowStretchedWhenPainted(waiting, kBanner);
+    ui::ShowPendingPicture(waiting); // before any paint
+    QCOMPARE(waiting.pixmap().size(), kBannerSize);
+    ui::ShowPendingPicture(waiting); // asked again: still the one picture
+    QCOMPARE(waiting.pixmap().size(), kBannerSize);
+    QLabel nothingWaiting;
+    ui::ShowPendingPicture(nothingWaiting);
+    QVERIFY(nothingWaiting.pixmap().isNull());
 }
 
 QUINTARO_TEST_MAIN(TFittedPictureTest)
