@@ -2,7 +2,7 @@
 // refuses everything else. Besides the sanitizers' own checks, every answer must keep the
 // promises of TPictureResult: a decoded picture is whole, opaque and within the caps, a refusal
 // carries no pixels and says why.
-#include "image/picture.h"
+#include "image/picture_decoder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,16 +35,5 @@ struct TPictureResult {
 // pixel memory is taken: a file of a few bytes can declare a picture of billions of pixels.
 inline constexpr std::uint64_t kMaxPicturePixels = 40'000'000;
 inline constexpr int kMaxPictureSide = 20'000;
-
-// Decodes a whole picture held in memory, in whichever format its first bytes announce. Bytes of
-// no format this program reads are refused (CannotDecode) with a reason that says so. Never
-// throws and never ends the process, whatever the bytes; a picture whose data ends early or is
-// garbled is refused rather than shown with a padded or smeared part.
-TPictureResult DecodePictureMemory(const unsigned char* data, std::size_t size);
-
-// The same for a file, read as a stream, so a huge file costs no more memory than the picture it
-// holds. A file that cannot be opened (missing, unreadable, a directory) gives CannotOpen with
-// the system's reason.
-TPictureResult DecodePictureFile(const std::string& path);
 
 } // namespace quintaro

@@ -1,6 +1,6 @@
 #include "ui/banner_file.h"
 
-#include "image/picture.h"
+#include "image/picture_decoder.h"
 #include "ui/screen_image.h"
 
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "ui/screen_image.h"
 
+#include "image/picture_decoder.h"
+
 #include <QByteArray>
 #include <QFile>
 

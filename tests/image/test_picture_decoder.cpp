@@ -1,4 +1,4 @@
-#include "image/picture.h"
+#include "image/picture_decoder.h"
 
 #include "allocation_probe.h"
 #include "jpeg_bytes.h"

@@ -3,7 +3,7 @@
 // before anyone sees it is never decoded.
 #include "test_registry.h"
 
-#include "image/picture.h"
+#include "image/picture_decoder.h"
 #include "ui/fitted_picture.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "image/picture.h"
+#include "image/picture_decoder.h"
 
 #include "image/jpeg_decoder.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "image/picture.h"
+
+#include <cstddef>
+#include <string>
+
+namespace quintaro {
+
+// The one way in for every picture the program reads: each file format has its decoder beside
+// this, and its line in the table in picture_decoder.cpp.
+
+// Decodes a whole picture held in memory, in whichever format its first bytes announce. Bytes of
+// no format this program reads are refused (CannotDecode) with a reason that says so. Never
+// throws and never ends the process, whatever the bytes; a picture whose data ends early or is
+// garbled is refused rather than shown with a padded or smeared part.
+TPictureResult DecodePictureMemory(const unsigned char* data, std::size_t size);
+
+// The same for a file, read as a stream, so a huge file costs no more memory than the picture it
+// holds. A file that cannot be opened (missing, unreadable, a directory) gives CannotOpen with
+// the system's reason.
+TPictureResult DecodePictureFile(const std::string& path);
+
+} // namespace quintaro
