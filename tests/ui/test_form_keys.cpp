@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Results typed on the keyboard: the typing rules, the mark on the pending
 // number's tile, which control each key belongs to wherever the focus is,
 // the way round the window with Tab, the menu from the keyboard, held keys,
@@ -85,31 +86,31 @@ void TapAlt(QWidget& form) {
 
 // A key event as a desktop may send it: with a time of its own, and with or
 // without the auto-repeat flag.
-struct TKeyEventSpec {
+struct TSentKey {
     QEvent::Type Type;
     Qt::Key Key;
     quint64 Time;
     bool AutoRepeat = false;
 };
 
-void Send(QWidget& form, const TKeyEventSpec& spec) {
-    const QString text = spec.Key >= Qt::Key_0 && spec.Key <= Qt::Key_9
-                             ? QString(QChar(u'0' + (spec.Key - Qt::Key_0)))
+void Send(QWidget& form, const TSentKey& key) {
+    const QString text = key.Key >= Qt::Key_0 && key.Key <= Qt::Key_9
+                             ? QString(QChar(u'0' + (key.Key - Qt::Key_0)))
                              : QString();
-    QKeyEvent event(spec.Type, spec.Key, Qt::NoModifier, text, spec.AutoRepeat);
-    event.setTimestamp(spec.Time);
+    QKeyEvent event(key.Type, key.Key, Qt::NoModifier, text, key.AutoRepeat);
+    event.setTimestamp(key.Time);
     QApplication::sendEvent(form.focusWidget(), &event);
 }
 
-TKeyEventSpec Down(Qt::Key key, quint64 time, bool autoRepeat = false) {
+TSentKey Down(Qt::Key key, quint64 time, bool autoRepeat = false) {
     return {QEvent::KeyPress, key, time, autoRepeat};
 }
 
-TKeyEventSpec Up(Qt::Key key, quint64 time, bool autoRepeat = false) {
+TSentKey Up(Qt::Key key, quint64 time, bool autoRepeat = false) {
     return {QEvent::KeyRelease, key, time, autoRepeat};
 }
 
-using TKeyEvents = std::vector<TKeyEventSpec>;
+using TKeyEvents = std::vector<TSentKey>;
 
 ui::TTableKeys& Keys(const QWidget& form) {
     return *form.findChild<ui::TTableKeys*>(QStringLiteral("TableKeys"));
@@ -527,7 +528,7 @@ void TFormKeysTest::heldKeyEntersOnce() {
     QFETCH(TKeyEvents, events);
     QFETCH(std::vector<int>, entered);
     QFETCH(int, pending);
-    for (const TKeyEventSpec& event : events) {
+    for (const TSentKey& event : events) {
         Send(Form(), event);
     }
     Record(entered);
