@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two entry points: `make run` and `make test` (see README.md).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)

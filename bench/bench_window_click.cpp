@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One result entered through the real window, offscreen: a click on a tile, delivered as the
 // toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
 // the engine's cycle alone, and the click with the paint of the controls it changed.

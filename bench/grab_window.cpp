@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of what the window shows, to prove a change leaves the screen as it was: the started
 // window, the window after twelve results, and the same window resized. Saved as PNG files of
 // QWidget::grab(), offscreen, and compared pixel for pixel with an earlier set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "program_window.h"
 
 #include "game/wheel_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long session through the real window, offscreen: 100,000 operations of every kind the player
 // has (tiles clicked, results typed, undo and redo, slider moves, resets), with the resident
 // memory sampled as it goes. Once the undo history holds its 2000 steps, memory must stay level.

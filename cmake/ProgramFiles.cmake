@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two files the program reads from its own folder: the banner picture and the banner link.
 # quintaro_program_files(FOLDER) puts them into FOLDER of the build tree, beside a program built
 # there, as `cmake --install` puts them beside the installed one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes arbitrary bytes as the banner link file and reads the link back, then turns it into the
 // address a click would open. The link must be one trimmed line within the cap, whatever the file
 // holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the in-memory picture decoder, which hands JPEG data to libjpeg and
 // refuses everything else. Besides the sanitizers' own checks, every answer must keep the
 // promises of TPictureResult: a decoded picture is whole, opaque and within the caps, a refusal

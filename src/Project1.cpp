@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: one window, the event loop, and the end of the program
 // when the window closes.
 #include "ui/Unit1.h"

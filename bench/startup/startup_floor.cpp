@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the program's start-up is measured against: the toolkit alone, putting one empty main
 // window of the program's size on the screen and leaving once it is drawn.
 #include "run_until_drawn.h"

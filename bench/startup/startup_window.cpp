@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own start-up, measured: the same window with the same pictures, options and
 // start-up sequence as the program, leaving once the start-up has run and the window is drawn.
 // It prints nothing, unless the start-up reports an error: then it says what and exits with 1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/spin_game.h"
 
 #include "game/readout_text.h"

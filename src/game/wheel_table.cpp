@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/wheel_table.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/banner_file.h"
 
 #include "image/picture_decoder.h"

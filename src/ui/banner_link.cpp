@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/banner_link.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/board.h"
 
 #include "ui/click_panel.h"

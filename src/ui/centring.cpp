@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/centring.h"
 
 namespace quintaro::ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/click_panel.h"
 
 #include <QAccessibleWidget>

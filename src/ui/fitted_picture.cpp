@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/fitted_picture.h"
 
 #include "ui/screen_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/focus_order.h"
 
 #include "ui/form_controls.h"

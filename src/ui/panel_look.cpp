@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/panel_look.h"
 
 #include "ui/colours.h"

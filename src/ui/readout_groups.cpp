@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/readout_groups.h"
 
 #include "ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/screen_image.h"
 
 #include "image/picture_decoder.h"

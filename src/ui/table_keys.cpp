@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/table_keys.h"
 
 #include <QApplication>

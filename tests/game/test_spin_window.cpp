@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/spin_window.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Helpers for the decoder tests: reading the files under data/ and reshaping JPEG bytes into the

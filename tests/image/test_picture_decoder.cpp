@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "image/picture_decoder.h"
 
 #include "allocation_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoded pictures on their way to the screen: taken over by a QImage in the layout a pixmap
 // keeps, without a copy, and the program's resources decoded into such images.
 #include "ui/screen_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The red numbers of a single-zero wheel, written out independently of the program's wheel table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A decoded picture of 3 x 2 pixels, each a different colour, for the tests that hand decoded

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window's test fixture with its lockstep player and tile lookup: shared by the window tests
 # and the window benchmarks, so it is defined wherever either is built.
 add_library(quintaro_ui_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/form_fixture.cpp)

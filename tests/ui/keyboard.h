@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Keys typed on the window the way the desktop delivers them: to the widget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's stretched pictures: the background held only at the size it is shown, showing what
 // a stretching label shows, and a picture that waits for its first paint, so that one replaced
 // before anyone sees it is never decoded.

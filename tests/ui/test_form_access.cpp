@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader finds on the window: the tiles as buttons named by
 // number and colour whose press action plays the result, the indicator's
 // advice in words, and names for the controls whose looks alone say what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number board: which tile holds which number, where and in which colour,
 // and that a click on any tile enters exactly that number.
 #include "form_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Games played on the real window, each compared step by step with the engine
 // playing the same results at the same thresholds.
 #include "form_fixture.h"

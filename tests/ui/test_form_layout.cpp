@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it stands after start-up: every control under its name, in
 // its parent, at its place, with its look.
 #include "form_fixture.h"

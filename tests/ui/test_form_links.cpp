@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's ways out: the website button, the help command, the banner,
 // and the exit command. The opener records instead of starting a browser.
 #include "form_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readout boxes take each new readout line by line: whatever the user did
 // inside a box, the next readout shows exactly the engine's lines, every line
 // at the same pitch, with nothing left in the box's own undo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window really paints: the board's colours, the indicator after an
 // advice, the highlighted advisor box and the Cyrillic captions' ink.
 #include "form_fixture.h"

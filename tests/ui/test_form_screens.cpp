@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Centring on a desktop of two screens whose primary one stands to the right
 // of the other and lower: the window opens on the primary screen, centred in
 // it by the one formula, its place counted from the screen's own top left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the centring, and that it runs once however often the window is
 // activated, or without any activation at all. What each state of the banner
 // file makes of start-up is test_program_files' table.

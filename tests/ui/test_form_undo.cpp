@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo and redo on the real window: every step taken back and brought back
 // shows the game exactly as it stood, a reset can be taken back, a new step
 // drops what could have been redone, and the steps kept are bounded.

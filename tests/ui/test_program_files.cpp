@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two files beside the program. The banner picture in every state it can be in (good, missing,
 // no file at all, undecodable, huge, unreadable, declaring a giant picture), as one table of what
 // start-up then reports, shows and leaves on the slider; and a banner link file that is huge or

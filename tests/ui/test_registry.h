@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's Qt Test classes all live in one program, so that a change to the engine or the

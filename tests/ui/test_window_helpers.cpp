@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's helpers on their own: the banner link file, what a link text
 // opens, whether a display is named at all, and which font family a face asks
 // for.

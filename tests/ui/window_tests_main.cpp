@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one program of the window's Qt Test classes: `window_tests NAME [Qt Test arguments]` runs
 // the class registered under NAME, set up as QTEST_MAIN (or QTEST_GUILESS_MAIN) would set it up.
 #include "test_registry.h"
