@@ -33,16 +33,14 @@ const char* ColourWord(TTileColour colour) {
     return "";
 }
 
+// The indicator is silver without colour advice, else the advised colour,
+// named as the tiles name it.
 QString ColourAdvice(TIndicatorColour colour) {
-    switch (colour) {
-    case TIndicatorColour::Silver:
-        break;
-    case TIndicatorColour::Black:
-        return Utf8("чёрное");
-    case TIndicatorColour::Red:
-        return Utf8("красное");
+    if (colour == TIndicatorColour::Silver) {
+        return {};
     }
-    return {};
+    return Utf8(
+        ColourWord(colour == TIndicatorColour::Red ? TTileColour::Red : TTileColour::Black));
 }
 
 // The rings are the indicator's caption: two for even, one for odd.
