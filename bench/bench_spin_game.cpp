@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "game/game_history.h"
 #include "game/spin_game.h"
+#include "game/table_figures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -54,5 +57,33 @@ void CopyGame(benchmark::State& state) {
     }
 }
 BENCHMARK(CopyGame);
+
+// The statistics window's figures of a full game, worked out afresh as it
+// redraws.
+void ComputeFiguresOfAFullGame(benchmark::State& state) {
+    TSpinGame game;
+    for (int move = 0; move < quintaro::kMoveLimit; ++move) {
+        game.RecordSpin(kResults[static_cast<std::size_t>(move) % kResults.size()], 60);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quintaro::ComputeTableFigures(game.Results()));
+    }
+}
+BENCHMARK(ComputeFiguresOfAFullGame);
+
+// A pasted list of 90 results entered as one step, in a new game.
+void PasteNinetyResults(benchmark::State& state) {
+    std::vector<int> list;
+    for (int move = 0; move < quintaro::kMoveLimit; ++move) {
+        list.push_back(kResults[static_cast<std::size_t>(move) % kResults.size()]);
+    }
+    TSpinGame game;
+    quintaro::TGameHistory history;
+    for (auto _ : state) {
+        history.RecordSpins(game, list, 60, true);
+        benchmark::DoNotOptimize(game.Readout());
+    }
+}
+BENCHMARK(PasteNinetyResults);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/game_history.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace quintaro {
@@ -17,6 +18,28 @@ void TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
 void TGameHistory::Reset(TSpinGame& game) {
     TSpinGame before = game;
     game.Reset();
+    Remember(std::move(before));
+}
+
+void TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
+                               bool newGame) {
+    for (const int number : numbers) {
+        WheelEntry(number); // throws before anything is entered
+    }
+    const std::size_t kept = newGame ? 0 : game.Results().Size();
+    if (kept + numbers.size() > TGameResults::kCapacity) {
+        throw std::length_error("the list would take the game past its move limit");
+    }
+    if (numbers.empty()) {
+        return;
+    }
+    TSpinGame before = game;
+    if (newGame) {
+        game.Reset();
+    }
+    for (const int number : numbers) {
+        game.RecordSpin(number, threshold);
+    }
     Remember(std::move(before));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <span>
 
 namespace quintaro {
 
@@ -21,6 +22,14 @@ public:
     // that could have been redone. A refused number remembers nothing.
     void RecordSpin(TSpinGame& game, int number, int threshold);
     void Reset(TSpinGame& game);
+
+    // A list of results entered as one step, exactly as if each had been
+    // entered on its own at this threshold; in a new game, the reset goes
+    // into the same step. Throws, changing nothing, when a number is not a
+    // result or the list would take the game past its move limit. An empty
+    // list remembers nothing.
+    void RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
+                     bool newGame = false);
 
     // Each returns false, leaving the game alone, when there is nothing to do.
     bool Undo(TSpinGame& game);

@@ -52,6 +52,7 @@ TSpinGame::TSpinGame()
 void TSpinGame::RecordSpin(int number, int threshold) {
     // Validate before touching anything, so a bad number leaves the game as it was.
     const TWheelEntry& entry = WheelEntry(number);
+    FResults.Append(entry.Number);
     if (entry.IsZero()) {
         RecordZero(threshold);
     } else {
@@ -119,6 +120,7 @@ void TSpinGame::Reset() {
     FRangeWindow.RefillFrom(FWindowTemplate);
     EmptyBoxes(FReadout);
     FSpinHistory.clear();
+    FResults.Clear();
     FReadout.HistoryText.clear();
     FReadout.AdvisorVisible = false;
 }

@@ -3,6 +3,7 @@
 
 #include "game/advice.h"
 #include "game/game_readout.h"
+#include "game/game_results.h"
 #include "game/spin_window.h"
 #include "game/tallies.h"
 #include "game/wheel_table.h"
@@ -13,9 +14,6 @@
 #include <string_view>
 
 namespace quintaro {
-
-// A game holds at most this many results; the next one ends the program.
-inline constexpr int kMoveLimit = 90;
 
 // The history line is emptied by the cycle after it has grown past this many
 // characters, so the line in the status bar stays short.
@@ -37,7 +35,8 @@ public:
     // the last result until the next one is entered.
     void Reset();
 
-    // Start-up zeroes the tallies once more, touching nothing else.
+    // Start-up zeroes the tallies once more, touching nothing else: the
+    // results stay.
     void ZeroCounters();
 
     std::int32_t MoveCount() const { return FMoveCount; }
@@ -55,6 +54,9 @@ public:
     const TSpinWindow& WindowTemplate() const { return FWindowTemplate; }
 
     const std::string& SpinHistory() const { return FSpinHistory; }
+    // Every result of this game, oldest first; unlike the history line, never
+    // emptied before the game ends.
+    const TGameResults& Results() const { return FResults; }
     const TGameReadout& Readout() const { return FReadout; }
 
     bool operator==(const TSpinGame&) const = default;
@@ -74,6 +76,7 @@ private:
     TSpinWindow FWindowTemplate;
 
     std::string FSpinHistory;
+    TGameResults FResults;
     TGameReadout FReadout;
 };
 

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/game_results.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintaro {
+
+// A token of a pasted list that is not a result, by its place in the text as
+// written (the first token is 1) and its text, cut short when it is long.
+struct TBadToken {
+    std::size_t Place = 0;
+    std::string Text;
+
+    bool operator==(const TBadToken&) const = default;
+};
+
+// Where a bad token's text is cut, in characters, and how many bad tokens are
+// kept to be shown; the rest are only counted.
+inline constexpr std::size_t kShownTokenLength = 16;
+inline constexpr std::size_t kShownBadTokens = 50;
+
+struct TResultList {
+    std::vector<int> Numbers; // in the order they are to be entered
+    std::vector<TBadToken> BadTokens;
+    std::size_t BadTokenCount = 0;
+
+    bool operator==(const TResultList&) const = default;
+};
+
+// Reads a list of results: tokens separated by blanks, commas, semicolons,
+// tabs or line breaks, each a whole number from 0 to 36 or "Zero" in any case.
+// A list written newest first is turned round, so that the numbers come
+// oldest first, as they are entered.
+TResultList ParseResultList(std::string_view text, bool newestFirst);
+
+// The game's results oldest first, separated by single spaces, zero as "0":
+// a list ParseResultList reads back as the same results.
+std::string ResultListText(const TGameResults& results);
+
+// What entering a list of results would do to a game of gameSize results.
+struct TPastePlan {
+    std::size_t SizeAfter = 0; // the game's size once the list is in
+    std::size_t Room = 0;      // results the game can still take
+    bool Fits = false;         // the list fits in this game
+    bool FitsNewGame = false;  // the list fits in a new game
+};
+
+TPastePlan PlanPaste(std::size_t listSize, std::size_t gameSize);
+
+} // namespace quintaro
