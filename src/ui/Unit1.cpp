@@ -275,6 +275,8 @@ void TForm1::Bnrcl() {
     OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder);
 }
 
+void TForm1::ShowStatistics() {}
+
 void TForm1::DrawReadout() {
     ui::DrawReadout(FGame.Readout(), FControls);
     DescribeReadout(FGame.Readout(), FControls);

@@ -48,6 +48,9 @@ public slots:
     void N4Click();           // the exit menu item: closes the window, ending the program
     void Bnrcl();             // a click on the banner: opens the banner link
 
+    // Opens the statistics window beside this one, or brings it back.
+    void ShowStatistics();
+
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
     // stays where it is.
