@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace quintaro::ui;
-    if (!DisplayNamed()) {
+    if (DisplayMissing()) {
         std::fprintf(stderr, "%s\n", kNoDisplayLine);
         return EXIT_FAILURE;
     }
