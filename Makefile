@@ -43,8 +43,9 @@ package:
 	cmake/build-package $(PACKAGE_DIR)
 	cmake/check-package $(PACKAGE_DIR)/quintaro_*.deb
 
+# Every build folder is a Ninja one (see cmake/configure).
 configure:
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
+	cmake/configure $(BUILD_DIR) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

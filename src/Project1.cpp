@@ -3,16 +3,18 @@
 // when the window closes.
 #include "ui/Unit1.h"
 #include "ui/display_guard.h"
+#include "ui/fonts.h"
 #include "ui/program_icon.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
     using namespace quintaro::ui;
-    if (!DisplayNamed()) {
+    if (DisplayMissing()) {
         std::fprintf(stderr, "%s\n", kNoDisplayLine);
         return EXIT_FAILURE;
     }
@@ -22,6 +24,8 @@ int main(int argc, char* argv[]) {
     // The desktop matches the window to its entry, quintaro.desktop, by this
     // name, whatever the executable is called.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
+    // The free stand-ins the Windows packages carry, where a designed face is missing.
+    AddFontFolder(QDir(QCoreApplication::applicationDirPath()).filePath(kFontFolderName));
     TForm1 form(ProgramFormOptions());
     form.show();
     // Without a window manager nothing would give the window the keyboard.

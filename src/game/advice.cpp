@@ -2,6 +2,7 @@
 #include "game/advice.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace quintaro {
@@ -25,11 +26,14 @@ void MarkBlack(TGameReadout& r) {
 void MarkRed(TGameReadout& r) {
     r.IndicatorColour = TIndicatorColour::Red;
 }
+// The captions are built whole and moved in rather than assigned: at -O3, GCC 12 inlines the
+// assignment of a short literal into a string and then warns, wrongly, that the copy may overlap
+// (-Wrestrict, its bug 105329).
 void MarkEven(TGameReadout& r) {
-    r.IndicatorCaption = "O O";
+    r.IndicatorCaption = std::string("O O");
 }
 void MarkOdd(TGameReadout& r) {
-    r.IndicatorCaption = "O";
+    r.IndicatorCaption = std::string("O");
 }
 
 void MarkLow(TGameReadout& r) {

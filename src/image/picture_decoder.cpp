@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -77,6 +78,21 @@ TPictureResult CannotOpen(int error) {
                                    std::generic_category().message(error));
 }
 
+// Windows refuses to open a directory ("Permission denied"), where POSIX opens it and fails the
+// first read: the kind of file is looked at first, so both say the same.
+bool IsDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 } // namespace
 
 TPictureResult DecodePictureMemory(const unsigned char* data, std::size_t size) {
@@ -85,12 +101,16 @@ TPictureResult DecodePictureMemory(const unsigned char* data, std::size_t size) 
     return format != nullptr ? format->FromMemory(data, size) : NotAPicture(head, size);
 }
 
-TPictureResult DecodePictureFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
+TPictureResult DecodePictureFile(const std::filesystem::path& path) {
+    if (IsDirectory(path)) {
+        return CannotOpen(EISDIR);
+    }
+    const std::unique_ptr<std::FILE, TFileCloser> file(OpenForReading(path));
     if (!file) {
         return CannotOpen(errno);
     }
-    // Opening a directory for reading succeeds here; reading it is what fails.
+    // A directory put in the file's place since it was looked at opens here on POSIX; reading it
+    // is what would fail.
     struct stat status {};
     if (fstat(fileno(file.get()), &status) != 0) {
         return CannotOpen(errno);

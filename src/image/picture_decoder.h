@@ -4,7 +4,7 @@
 #include "image/picture.h"
 
 #include <cstddef>
-#include <string>
+#include <filesystem>
 
 namespace quintaro {
 
@@ -19,7 +19,8 @@ TPictureResult DecodePictureMemory(const unsigned char* data, std::size_t size);
 
 // The same for a file, read as a stream, so a huge file costs no more memory than the picture it
 // holds. A file that cannot be opened (missing, unreadable, a directory) gives CannotOpen with
-// the system's reason.
-TPictureResult DecodePictureFile(const std::string& path);
+// the system's reason; a directory gives the same reason on every system. The path is the
+// system's own: wide on Windows, so that any folder name reaches the file.
+TPictureResult DecodePictureFile(const std::filesystem::path& path);
 
 } // namespace quintaro

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <utility>
 
 namespace quintaro::ui {
@@ -39,13 +40,23 @@ bool IsSpecialFile(const QString& path) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
+// The path as the system names files: in UTF-16 on Windows, whatever the
+// code page, and in the file system's encoding elsewhere.
+std::filesystem::path SystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 } // namespace
 
 TBannerLoad LoadBannerFile(const QString& path) {
     if (IsSpecialFile(path)) {
         return CannotOpen(path, QStringLiteral("Not a regular file"));
     }
-    TPictureResult result = DecodePictureFile(QFile::encodeName(path).toStdString());
+    TPictureResult result = DecodePictureFile(SystemPath(path));
     if (result.Status == TPictureStatus::CannotOpen) {
         return CannotOpen(path, Reason(result));
     }

@@ -37,11 +37,20 @@ bool DisplayNamed() {
     return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("QT_QPA_PLATFORM");
 }
 
+bool DisplayMissing() {
+    return kDisplayIsNamed && !DisplayNamed();
+}
+
 void GuardDisplayStart() {
-    qInstallMessageHandler(StartupHandler);
+    if (kDisplayIsNamed) {
+        qInstallMessageHandler(StartupHandler);
+    }
 }
 
 void EndDisplayGuard() {
+    if (!kDisplayIsNamed) {
+        return;
+    }
     qInstallMessageHandler(nullptr);
     for (const QString& message : HeldMessages()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/fonts.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace quintaro::ui {
@@ -32,6 +36,35 @@ const TFaceFamilies& FamiliesOf(TFace face) {
     return kFaceFamilies.back();
 }
 
+// The faces whose stand-ins the font folder carries.
+constexpr std::array kFolderFaces{TFace::ArialNarrow, TFace::Arial, TFace::Candara};
+
+QStringList AddFontFiles(const QDir& folder) {
+    QStringList added;
+    const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                                               QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& file : files) {
+        const QString path = folder.filePath(file);
+        const int font = QFontDatabase::addApplicationFont(path);
+        if (font < 0) {
+            qWarning("quintaro: cannot load the font %s",
+                     qPrintable(QDir::toNativeSeparators(path)));
+            continue;
+        }
+        added += QFontDatabase::applicationFontFamilies(font);
+    }
+    added.removeDuplicates();
+    return added;
+}
+
+// Through QApplication, not QGuiApplication: that also drops the platform's
+// fonts for particular widgets, the message box's among them.
+void UsePlainFaceEverywhere() {
+    QFont font = QApplication::font();
+    font.setFamilies(FaceFamilies(TFace::Arial, QFontDatabase::families()));
+    QApplication::setFont(font);
+}
+
 // Read once: the desktop's fonts do not change while the window is built.
 const QStringList& InstalledFamilies() {
     static const QStringList installed = QFontDatabase::families();
@@ -56,6 +89,24 @@ QStringList FaceFamilies(TFace face, const QStringList& installed) {
         return {standIn};
     }
     return {designed, standIn};
+}
+
+bool LacksDesignedFamily(const QStringList& installed) {
+    return std::any_of(kFolderFaces.begin(), kFolderFaces.end(), [&installed](TFace face) {
+        return !installed.contains(QString::fromLatin1(FamiliesOf(face).Designed),
+                                   Qt::CaseInsensitive);
+    });
+}
+
+QStringList AddFontFolder(const QString& folder) {
+    if (!QFileInfo(folder).isDir() || !LacksDesignedFamily(QFontDatabase::families())) {
+        return {};
+    }
+    const QStringList added = AddFontFiles(QDir(folder));
+    if (!added.isEmpty()) {
+        UsePlainFaceEverywhere();
+    }
+    return added;
 }
 
 QFont MakeFont(TFace face, int pixelSize, TFontStyle style) {

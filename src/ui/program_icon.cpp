@@ -5,16 +5,12 @@
 
 namespace quintaro::ui {
 
-QIcon BuiltInIcon() {
+QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : std::array{48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/quintaro-%1.png").arg(size), QSize(size, size));
     }
     return icon;
-}
-
-QIcon ProgramIcon() {
-    return QIcon::fromTheme(QString::fromLatin1(kDesktopName), BuiltInIcon());
 }
 
 } // namespace quintaro::ui

@@ -8,12 +8,10 @@ namespace quintaro::ui {
 // The name the program's desktop entry and icon are installed under.
 inline constexpr char kDesktopName[] = "quintaro";
 
-// The program's icon: the desktop's icon theme's, where it has one (the one
-// the package installs, or a theme's own), else the icon built into the
-// program.
+// The program's window icon: the one built into the program, in the sizes it
+// is drawn in, on every platform. Windows has no icon theme to ask, and on
+// Linux asking the theme walks its folders for the very picture built in here;
+// the desktop entry names the installed theme icon for the desktop's own use.
 QIcon ProgramIcon();
-
-// The icon built into the program, in the sizes it is drawn in.
-QIcon BuiltInIcon();
 
 } // namespace quintaro::ui

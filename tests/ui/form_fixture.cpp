@@ -16,12 +16,14 @@
 
 namespace quintaro::test {
 
-TFormFixture::TFormFixture() {
+TFormFixture::TFormFixture(const QString& folderName)
+    : FProgramFolder(folderName.isEmpty() ? FFolder.path() : FFolder.filePath(folderName)) {
     QVERIFY(FFolder.isValid());
+    QVERIFY(QDir().mkpath(FProgramFolder));
 }
 
 QString TFormFixture::FolderFile(const QString& name) const {
-    return FFolder.filePath(name);
+    return QDir(FProgramFolder).filePath(name);
 }
 
 void TFormFixture::WriteFile(const QString& name, const QByteArray& bytes) const {
@@ -40,7 +42,7 @@ void TFormFixture::PutGoodBanner() const {
 }
 
 ui::TForm1& TFormFixture::Start() {
-    ui::TFormOptions options{FFolder.path(), Website,
+    ui::TFormOptions options{FProgramFolder, Website,
                              [this](const QUrl& url) { Opened.append(url); },
                              [this](QWidget*, const QString& message) { Errors.append(message); }};
     FForm = std::make_unique<ui::TForm1>(std::move(options));

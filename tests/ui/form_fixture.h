@@ -40,7 +40,9 @@ namespace quintaro::test {
 // recording opener and error reporter, and the window built on them.
 class TFormFixture {
 public:
-    TFormFixture();
+    // The program's folder is the temporary directory itself, or a folder of
+    // the given name inside it.
+    explicit TFormFixture(const QString& folderName = {});
 
     QString FolderFile(const QString& name) const;
     // These three check what they do: call them through CHECKED.
@@ -59,6 +61,7 @@ public:
 
 private:
     QTemporaryDir FFolder;
+    QString FProgramFolder;
     std::unique_ptr<ui::TForm1> FForm;
 };
 

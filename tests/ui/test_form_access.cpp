@@ -11,10 +11,13 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -178,15 +181,56 @@ void TFormAccessTest::menuItemsReadWithoutTheirMarks() {
     QCOMPARE(names, QStringList({QStringLiteral("Помощь"), QStringLiteral("Выход")}));
 }
 
-// Offscreen there is no icon theme, so the built-in icon is the one shown.
-void TFormAccessTest::windowCarriesTheProgramsIcon() {
-    const QIcon builtIn = ui::BuiltInIcon();
-    QCOMPARE(builtIn.availableSizes(),
-             QList<QSize>({QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
-    for (const QSize size : builtIn.availableSizes()) {
-        QCOMPARE(builtIn.pixmap(size).size(), size);
+namespace {
+
+// An icon theme of one 32-pixel "quintaro" icon, made the desktop's theme while it lives: the
+// window must not take it.
+class TIconTheme {
+public:
+    TIconTheme() {
+        QDir folder(FFolder.path());
+        QVERIFY(folder.mkpath(QStringLiteral("decoy/32x32/apps")));
+        QFile index(folder.filePath(QStringLiteral("decoy/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=decoy\nDirectories=32x32/apps\n\n"
+                    "[32x32/apps]\nSize=32\nType=Fixed\n");
+        index.close();
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        picture.fill(Qt::magenta);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("decoy/32x32/apps/quintaro.png"))));
+        QIcon::setThemeSearchPaths({FFolder.path()});
+        QIcon::setThemeName(QStringLiteral("decoy"));
     }
-    QCOMPARE(Form().windowIcon().availableSizes(), builtIn.availableSizes());
+    ~TIconTheme() {
+        QIcon::setThemeName(FName);
+        QIcon::setThemeSearchPaths(FPaths);
+    }
+    TIconTheme(const TIconTheme&) = delete;
+    TIconTheme& operator=(const TIconTheme&) = delete;
+
+private:
+    const QString FName = QIcon::themeName();
+    const QStringList FPaths = QIcon::themeSearchPaths();
+    QTemporaryDir FFolder;
+};
+
+} // namespace
+
+// The built-in icon, in every size it is drawn in, even where the desktop's theme has an icon of
+// the program's name.
+void TFormAccessTest::windowCarriesTheProgramsIcon() {
+    const QList<QSize> sizes{QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    const QIcon icon = ui::ProgramIcon();
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize size : sizes) {
+        QCOMPARE(icon.pixmap(size).size(), size);
+    }
+    QCOMPARE(Form().windowIcon().availableSizes(), sizes);
+    const TIconTheme theme;
+    QVERIFY(QIcon::hasThemeIcon(QStringLiteral("quintaro")));
+    TFormFixture fixture;
+    CHECKED(fixture.PutGoodBanner());
+    QCOMPARE(fixture.Start().windowIcon().availableSizes(), sizes);
 }
 
 void TFormAccessTest::indicatorFrameIsEvenAtEveryScale_data() {

@@ -145,6 +145,16 @@ TBannerCase CannotOpen(TBannerSetup setup, int error) {
             kBuiltInBanner,   kEndedAtTheBanner, false};
 }
 
+TBannerCase GoodPicture() {
+    return {[](const TFormFixture& fixture) { fixture.PutGoodBanner(); },
+            nullptr,
+            {},
+            false,
+            kGoodBanner,
+            kStartedUp,
+            false};
+}
+
 TBannerCase Huge(TBannerSetup setup, bool shown) {
     return {std::move(setup),
             shown ? nullptr : kCannotShow,
@@ -202,6 +212,8 @@ private slots:
     void cleanup();
     void bannerFile_data();
     void bannerFile();
+    void bannerInAFolderNamedInCyrillic_data();
+    void bannerInAFolderNamedInCyrillic();
     void hostileLinkFiles_data();
     void hostileLinkFiles();
 
@@ -240,18 +252,13 @@ void TProgramFilesTest::bannerFile_data() {
         QTest::newRow(name) << state;
     };
     const QByteArray picture = ResourceBytes("advisor.jpg");
-    row("a good picture", {[](const TFormFixture& fixture) { fixture.PutGoodBanner(); },
-                           nullptr,
-                           {},
-                           false,
-                           kGoodBanner,
-                           kStartedUp,
-                           false});
+    row("a good picture", GoodPicture());
     row("missing", CannotOpen([](const TFormFixture&) {}, ENOENT));
+    // The same words on every system: Windows would refuse to open it at all.
     row("a folder",
-        Refused(
+        CannotOpen(
             [](const TFormFixture& fixture) { QVERIFY(QDir().mkdir(fixture.FolderFile(kBanner))); },
-            kCannotOpen, kEndedAtTheBanner));
+            EISDIR));
     // Reading a pipe nobody writes to would block the start-up for ever.
     row("a pipe", Refused(
                       [](const TFormFixture& fixture) {
@@ -317,6 +324,24 @@ void TProgramFilesTest::bannerFile() {
     CHECKED(ExpectSlider(form, state.Slider));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quintaro"));
     CHECKED(ExpectWindowWorks(form));
+}
+
+void TProgramFilesTest::bannerInAFolderNamedInCyrillic_data() {
+    QTest::addColumn<TBannerCase>("state");
+    QTest::newRow("a good picture") << GoodPicture();
+    QTest::newRow("missing") << CannotOpen([](const TFormFixture&) {}, ENOENT);
+}
+
+// A folder name outside ASCII reaches the file whole, and the error names it whole.
+void TProgramFilesTest::bannerInAFolderNamedInCyrillic() {
+    QFETCH(TBannerCase, state);
+    TFormFixture fixture(QStringLiteral("Папка"));
+    CHECKED(state.Setup(fixture));
+    const ui::TForm1& form = fixture.Start();
+    CHECKED(ExpectReported(fixture, state));
+    QVERIFY(fixture.FolderFile(kBanner).contains(QStringLiteral("/Папка/")));
+    QCOMPARE(BannerShown(form), state.Banner);
+    CHECKED(ExpectSlider(form, state.Slider));
 }
 
 void TProgramFilesTest::hostileLinkFiles_data() {

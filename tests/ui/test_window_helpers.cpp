@@ -132,9 +132,15 @@ void TWindowHelpersTest::displayNamed() {
         qputenv(variable.constData(), value);
     }
     const bool result = ui::DisplayNamed();
+    const bool missing = ui::DisplayMissing();
     qunsetenv(variable.constData());
     qputenv("QT_QPA_PLATFORM", platform);
     QCOMPARE(result, named);
+    // Only X11 and Wayland stop for want of a display; Windows always has its desktop.
+    QCOMPARE(missing, ui::kDisplayIsNamed && !named);
+#ifdef Q_OS_WIN
+    QVERIFY(!missing);
+#endif
 }
 
 void TWindowHelpersTest::faceFamilies_data() {
