@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +17,8 @@ namespace quintaro::ui {
 namespace {
 
 constexpr int kTextLines = 6;
-constexpr int kProblemLines = 8; // of the 50 bad tokens shown, the rest scroll
+constexpr int kProblemLines = 8;       // of the 50 bad tokens shown, the rest scroll
+constexpr int kWidthInCharacters = 60; // a preview line and a problem line without wrapping
 
 template <class TControl>
 TControl* Named(TControl* control, const char* name, const char* spokenName) {
@@ -44,6 +46,7 @@ TPasteDialog::TPasteDialog(QWidget* owner, const QString& text, std::size_t game
     setWindowTitle(QString::fromUtf8("Вставка результатов"));
     setWindowModality(Qt::WindowModal);
     BuildControls(text, newestFirst);
+    setMinimumWidth(fontMetrics().averageCharWidth() * kWidthInCharacters);
     Review();
     FText->setFocus();
 }
@@ -84,8 +87,24 @@ void TPasteDialog::BuildControls(const QString& text, bool newestFirst) {
     connect(FText, &QPlainTextEdit::textChanged, this, &TPasteDialog::Review);
     connect(FNewestFirst, &QCheckBox::toggled, this, &TPasteDialog::Review);
     connect(FNewGame, &QCheckBox::toggled, this, &TPasteDialog::Review);
+    FText->installEventFilter(this);
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// Return is the box's own, for lists written a result a line: Ctrl+Return in
+// the box is OK.
+bool TPasteDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FText || event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+        return false;
+    }
+    FButtons->button(QDialogButtonBox::Ok)->animateClick();
+    return true;
 }
 
 bool TPasteDialog::NewestFirst() const {
@@ -98,6 +117,8 @@ void TPasteDialog::Review() {
     FPreview->setText(view.Preview);
     FProblems->setText(view.Problems);
     FProblemArea->setVisible(!view.Problems.isEmpty());
+    // Read out when the area takes the focus, to scroll a long list.
+    FProblemArea->setAccessibleDescription(view.Problems);
     FNewGame->setVisible(view.OffersNewGame);
     FNewGame->setEnabled(view.NewGameFits);
     FIntoNewGame = view.IntoNewGame;

@@ -32,6 +32,9 @@ public:
     bool NewGame() const { return FIntoNewGame; }
     bool NewestFirst() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls(const QString& text, bool newestFirst);
     void Review();

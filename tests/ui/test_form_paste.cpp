@@ -208,9 +208,14 @@ void TFormPasteTest::badTokensDisableOkAndChangeNothing() {
     ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("5 37 x 00 12 -1"));
     QVERIFY(dialog != nullptr);
     QVERIFY(!OkButton(*dialog).isEnabled());
-    QCOMPARE(Shown(*dialog, "PasteProblems"),
-             QStringLiteral("«37», 2-й: не номер рулетки\n«x», 3-й: не номер рулетки\n"
-                            "«00», 4-й: не номер рулетки\n«-1», 6-й: не номер рулетки"));
+    const QString problems =
+        QStringLiteral("«37», 2-й: не номер рулетки\n«x», 3-й: не номер рулетки\n"
+                       "«00», 4-й: не номер рулетки\n«-1», 6-й: не номер рулетки");
+    QCOMPARE(Shown(*dialog, "PasteProblems"), problems);
+    // Their scrolling area, which takes the focus, reads them too.
+    QCOMPARE(
+        dialog->findChild<QWidget*>(QStringLiteral("PasteProblemArea"))->accessibleDescription(),
+        problems);
     // Return in the box does not enter the list either: OK is disabled.
     QTest::keyClick(dialog, Qt::Key_Return);
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -235,7 +240,11 @@ void TFormPasteTest::editingTheTextReviewsItLive() {
     Choice(*dialog, "NewestFirst").setChecked(true);
     QCOMPARE(Shown(*dialog, "PastePreview"),
              QStringLiteral("3 результата: первым 11, последним 10 — станет 3 из 90"));
-    CHECKED(Accept(dialog));
+    // Return stays the box's; Ctrl+Return is OK.
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
     game.Follow({11, 4, 10});
     CHECKED(ExpectShows(Form(), game.Engine().Readout()));
 }
