@@ -70,18 +70,18 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
 
 TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame) {
     const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
+    const TPasteVerdict verdict = JudgePaste(list, plan, newGame);
     TPasteView view;
     view.OffersNewGame = !plan.Fits;
     view.NewGameFits = plan.FitsNewGame;
-    view.IntoNewGame = newGame && view.OffersNewGame && plan.FitsNewGame;
-    const bool intoNewGame = view.IntoNewGame;
-    view.Preview = Preview(list, plan, intoNewGame);
+    view.IntoNewGame = verdict.NewGame;
+    view.CanEnter = verdict.CanEnter;
+    view.Preview = Preview(list, plan, verdict.NewGame);
     QStringList problems = BadTokenLines(list);
-    if (view.OffersNewGame && !intoNewGame) {
+    if (!plan.Fits && !verdict.NewGame) {
         problems << LimitLine(list.Numbers.size(), plan);
     }
     view.Problems = problems.join(QLatin1Char('\n'));
-    view.CanEnter = !list.Numbers.empty() && list.BadTokenCount == 0 && (plan.Fits || intoNewGame);
     return view;
 }
 
