@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -77,8 +78,9 @@ QCheckBox& Choice(const ui::TPasteDialog& dialog, const char* name) {
 void Accept(ui::TPasteDialog* dialog) {
     QVERIFY(dialog != nullptr);
     QVERIFY(OkButton(*dialog).isEnabled());
+    const QPointer<ui::TPasteDialog> open(dialog); // deleted once closed
     QTest::mouseClick(&OkButton(*dialog), Qt::LeftButton);
-    QTRY_VERIFY(!dialog->isVisible());
+    QTRY_VERIFY(open.isNull() || !open->isVisible());
 }
 
 std::vector<int> Numbers(int count, int first = 0) {
