@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One result entered through the real window, offscreen: a click on a tile, delivered as the
 // toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
-// the engine's cycle alone, and the click with the paint of the controls it changed.
+// the engine's cycle alone, and the click with the paint of the controls it changed; and a paste of
+// a whole game's list, entered as one step and drawn once.
 #include "form_fixture.h"
 #include "program_window.h"
 
@@ -85,6 +86,24 @@ void ClickTilesAndPaintReadout(benchmark::State& state, TForm1& form) {
     RunResults(state, clickAndPaint, [&form] { form.Button3Click(); });
 }
 
+// A full game's results pasted into a new game: entered as one step, the readout drawn once and
+// painted. The game is reset, untimed, before each paste.
+void PasteFullGame(benchmark::State& state, TForm1& form) {
+    std::vector<int> list;
+    for (int move = 0; move < quintaro::kMoveLimit; ++move) {
+        list.push_back(quintaro::bench::NthResult(move));
+    }
+    const std::vector<QWidget*> readout = ReadoutControls(form);
+    QImage canvas(form.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        form.EnterResults(list, false);
+        PaintInto(canvas, readout);
+        state.PauseTiming();
+        form.Button3Click();
+        state.ResumeTiming();
+    }
+}
+
 void RegisterBenchmarks(TForm1& form) {
     benchmark::RegisterBenchmark("RecordSpinAlone", RecordSpinAlone);
     benchmark::RegisterBenchmark("ClickTile",
@@ -92,6 +111,8 @@ void RegisterBenchmarks(TForm1& form) {
     benchmark::RegisterBenchmark("ClickTileAndPaintReadout", [&form](benchmark::State& state) {
         ClickTilesAndPaintReadout(state, form);
     });
+    benchmark::RegisterBenchmark("PasteFullGameAndPaintReadout",
+                                 [&form](benchmark::State& state) { PasteFullGame(state, form); });
 }
 
 } // namespace

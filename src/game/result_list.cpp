@@ -99,4 +99,12 @@ TPastePlan PlanPaste(std::size_t listSize, std::size_t gameSize) {
     return plan;
 }
 
+TPasteVerdict JudgePaste(const TResultList& list, const TPastePlan& plan, bool newGameChosen) {
+    TPasteVerdict verdict;
+    verdict.NewGame = newGameChosen && !plan.Fits && plan.FitsNewGame;
+    verdict.CanEnter =
+        !list.Numbers.empty() && list.BadTokenCount == 0 && (plan.Fits || verdict.NewGame);
+    return verdict;
+}
+
 } // namespace quintaro

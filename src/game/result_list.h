@@ -52,4 +52,14 @@ struct TPastePlan {
 
 TPastePlan PlanPaste(std::size_t listSize, std::size_t gameSize);
 
+// Whether a list read from the text may be entered as planned, and where. A
+// new game is only the player's choice where the list does not fit the game
+// as it stands; chosen elsewhere, it is not taken.
+struct TPasteVerdict {
+    bool CanEnter = false; // results only, at least one, and room for them
+    bool NewGame = false;  // the list goes into a new game
+};
+
+TPasteVerdict JudgePaste(const TResultList& list, const TPastePlan& plan, bool newGameChosen);
+
 } // namespace quintaro

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
+#include "game/result_list.h"
 #include "ui/accessible_names.h"
 #include "ui/banner_file.h"
+#include "ui/board_menu.h"
 #include "ui/centring.h"
 #include "ui/click_panel.h"
 #include "ui/fitted_picture.h"
 #include "ui/focus_order.h"
 #include "ui/fonts.h"
 #include "ui/menu_bar.h"
+#include "ui/paste_dialog.h"
 #include "ui/program_icon.h"
 #include "ui/readout_drawing.h"
 #include "ui/table_keys.h"
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -29,6 +33,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace quintaro::ui {
@@ -128,6 +133,33 @@ void TForm1::WireKeys() {
                   &TForm1::Redo);
     connect(AddWindowAction("MenuAction", {QKeySequence(Qt::Key_F10)}), &QAction::triggered,
             FMenuBar, &TMenuBar::OpenFromKeyboard);
+    // Text boxes keep their own copy and paste, as they keep their undo.
+    AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
+    AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
+    BuildBoardMenu();
+}
+
+void TForm1::BuildBoardMenu() {
+    FBoardMenu = new TBoardMenu(FControls.Panel1);
+    const struct {
+        const char* Name;
+        const char* Caption;
+        QList<QKeySequence> Keys;
+        void (TForm1::*Handler)();
+    } entries[] = {
+        {"StatisticsEntry",
+         "Подробная статистика",
+         {QKeySequence(Qt::Key_F2)},
+         &TForm1::ShowStatistics},
+        {"PasteEntry", "Вставить результаты…", KeysOf(QKeySequence::Paste, {}),
+         &TForm1::PasteResults},
+        {"CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
+         &TForm1::CopyResults},
+    };
+    for (const auto& entry : entries) {
+        connect(FBoardMenu->AddEntry(entry.Name, entry.Caption, entry.Keys), &QAction::triggered,
+                this, entry.Handler);
+    }
 }
 
 QAction* TForm1::AddWindowAction(const char* name, const QList<QKeySequence>& keys) {
@@ -276,6 +308,48 @@ void TForm1::Bnrcl() {
 }
 
 void TForm1::ShowStatistics() {}
+
+void TForm1::PasteResults() {
+    if (FPasteDialog != nullptr) {
+        FPasteDialog->activateWindow();
+        return;
+    }
+    FKeys->Cancel();
+    auto* dialog = new TPasteDialog(this, QGuiApplication::clipboard()->text(),
+                                    FGame.Results().Size(), FPasteNewestFirst);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    FPasteDialog = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog](int outcome) {
+        FPasteDialog = nullptr; // closed, though deleted only later: a new paste opens anew
+        FPasteNewestFirst = dialog->NewestFirst();
+        if (outcome == QDialog::Accepted) {
+            EnterResults(dialog->Numbers(), dialog->NewGame());
+        }
+    });
+    // Modal to this window without a loop of its own: the game goes on once
+    // the dialog has closed.
+    dialog->open();
+}
+
+void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
+    FKeys->Cancel();
+    try {
+        FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
+    } catch (const std::logic_error&) {
+        QApplication::beep(); // not results, or too many: the game is as it was
+        return;
+    }
+    ShowGame();
+}
+
+// An empty game leaves the clipboard alone: there is nothing to take away.
+void TForm1::CopyResults() {
+    if (FGame.Results().Empty()) {
+        QApplication::beep();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ResultListText(FGame.Results())));
+}
 
 void TForm1::DrawReadout() {
     ui::DrawReadout(FGame.Readout(), FControls);

@@ -9,12 +9,17 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <span>
 
 class QAction;
 
 namespace quintaro::ui {
 
+class TBoardMenu;
 class TMenuBar;
+class TPasteDialog;
 class TTableKeys;
 class TTileMark;
 
@@ -57,6 +62,17 @@ public slots:
     void Undo();
     void Redo();
 
+    // The game's results in and out through the clipboard (the desktop's
+    // paste and copy keys, or the board's menu): paste opens "Вставка
+    // результатов" on the clipboard's text, copy puts the results there.
+    void PasteResults();
+    void CopyResults();
+
+    // A list of results entered as one step that undo takes back whole, at
+    // the slider's threshold; with newGame the game is reset first, in the
+    // same step. The readout is drawn once, at the end.
+    void EnterResults(std::span<const int> numbers, bool newGame);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -68,6 +84,7 @@ private:
     QAction* AddWindowAction(const char* name, const QList<QKeySequence>& keys);
     void AddGameAction(const char* name, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
+    void BuildBoardMenu();
     void MarkPending(int number);
     void CentreOnScreen();
     bool LoadBanner();
@@ -83,6 +100,9 @@ private:
     TTableKeys* FKeys = nullptr;
     TTileMark* FTileMark = nullptr;
     TMenuBar* FMenuBar = nullptr;
+    TBoardMenu* FBoardMenu = nullptr;
+    QPointer<TPasteDialog> FPasteDialog;
+    bool FPasteNewestFirst = false; // the dialog's checkbox, kept while the program runs
     QString FBannerLink;
     bool FStartUpDone = false;
     bool FStartUpQueued = false;

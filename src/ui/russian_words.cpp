@@ -21,4 +21,8 @@ QString CountOf(int count, const char* one, const char* few, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + Plural(count, one, few, many);
 }
 
+QString Ordinal(int place) {
+    return QString::number(place) + QStringLiteral("-й");
+}
+
 } // namespace quintaro::ui

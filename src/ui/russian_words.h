@@ -13,4 +13,7 @@ QString Plural(int count, const char* one, const char* few, const char* many);
 // The count and its word: "3 раза".
 QString CountOf(int count, const char* one, const char* few, const char* many);
 
+// A place in a list as Russian writes it short, for a masculine noun: "5-й".
+QString Ordinal(int place);
+
 } // namespace quintaro::ui

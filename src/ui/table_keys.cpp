@@ -39,6 +39,9 @@ bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifier
 constexpr std::array kKeyKeepingClasses{"QTextEdit", "QPlainTextEdit", "QLineEdit",
                                         "QAbstractSpinBox", "QMenuBar"};
 
+// The text boxes' own keys that the window also binds, to paste and copy results.
+constexpr std::array kTextBoxEditKeys{QKeySequence::Paste, QKeySequence::Copy};
+
 } // namespace
 
 TKeyCommand ReadTableKey(const QKeyEvent& event) {
@@ -88,12 +91,31 @@ bool TTableKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
         FRepeats.Released(static_cast<const QKeyEvent&>(*event));
         return false;
+    case QEvent::ShortcutOverride:
+        return LeaveToTextBox(static_cast<QKeyEvent&>(*event));
     case QEvent::WindowDeactivate:
         FRepeats.Forget(); // the releases go elsewhere now
         return false;
     default:
         return false;
     }
+}
+
+// A text box claims Ctrl+V and Ctrl+C before the window's shortcuts see them,
+// but not every key the desktop binds to paste and copy: Shift+Insert goes
+// by. Claimed here on its behalf, such a key reaches the box instead of
+// running the window's paste or copy of results.
+bool TTableKeys::LeaveToTextBox(QKeyEvent& event) const {
+    if (!KeepsItsKeys(FWindow->focusWidget())) {
+        return false;
+    }
+    if (!std::ranges::any_of(kTextBoxEditKeys, [&event](QKeySequence::StandardKey key) {
+            return event.matches(key);
+        })) {
+        return false;
+    }
+    event.accept();
+    return true;
 }
 
 // True when the key is the table's, whether or not it changed anything.

@@ -15,7 +15,8 @@ namespace quintaro::ui {
 
 // One line on the board's tooltip: all a player needs to play from the keyboard.
 inline constexpr char kTableKeysHint[] =
-    "Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · Ctrl+Y — повтор";
+    "Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · Ctrl+Y — повтор · "
+    "F2 — статистика · Ctrl+V — вставка · Ctrl+C — копия · Shift+F10 — меню";
 
 // What a key does at the table.
 enum class TTableKey { None, Digit, Confirm, Cancel, Backspace };
@@ -36,8 +37,10 @@ bool KeepsItsKeys(const QWidget* widget);
 
 // The table's keys. They are watched on the window alone, so they come only
 // once the focused control has let them pass: a button keeps Space and Enter,
-// the slider its arrows, and a text box or the menu bar every key. It tells
-// what to do through its signals and computes nothing of the game.
+// the slider its arrows, and a text box or the menu bar every key (the
+// window's paste and copy keys included, which it keeps from the window's
+// shortcuts for them). It tells what to do through its signals and computes
+// nothing of the game.
 class TTableKeys : public QObject {
     Q_OBJECT
 
@@ -59,6 +62,7 @@ protected:
 
 private:
     bool Press(const QKeyEvent& event);
+    bool LeaveToTextBox(QKeyEvent& event) const;
     TNumberEntry::TStep Step(TKeyCommand command);
     void Apply(TNumberEntry::TStep step);
 

@@ -110,6 +110,42 @@ TEST(ResultList, PlanSaysWhetherTheListFits) {
     }
 }
 
+struct TVerdictCase {
+    const char* Text;
+    std::size_t GameSize;
+    bool NewGameChosen;
+    TPasteVerdict Expected;
+};
+
+TEST(ResultList, VerdictEntersOnlyAGoodListWithRoom) {
+    const std::vector<TVerdictCase> cases{
+        {"1 2 3", 0, false, {true, false}},
+        {"1 2 3", 87, false, {true, false}},
+        {"1 2 3", 88, false, {false, false}},
+        {"1 2 3", 88, true, {true, true}},
+        {"1 2 3", 10, true, {true, false}}, // it fits: the game goes on
+        {"1 2 37", 0, false, {false, false}},
+        {"1 2 37", 89, true, {false, true}}, // the bad token still stops it
+        {"", 0, false, {false, false}},
+        {"x", 0, true, {false, false}},
+    };
+    for (const TVerdictCase& row : cases) {
+        const TResultList list = ParseResultList(row.Text, false);
+        const TPasteVerdict verdict =
+            JudgePaste(list, PlanPaste(list.Numbers.size(), row.GameSize), row.NewGameChosen);
+        SCOPED_TRACE(::testing::Message() << '"' << row.Text << "\" into " << row.GameSize
+                                          << (row.NewGameChosen ? ", new game" : ""));
+        EXPECT_EQ(verdict.CanEnter, row.Expected.CanEnter);
+        EXPECT_EQ(verdict.NewGame, row.Expected.NewGame);
+    }
+    // A list longer than a whole game goes nowhere, a new game chosen or not.
+    const std::vector<int> tooMany(kMoveLimit + 1, 4);
+    const TResultList longList{tooMany, {}, 0};
+    const TPasteVerdict verdict = JudgePaste(longList, PlanPaste(tooMany.size(), 0), true);
+    EXPECT_FALSE(verdict.CanEnter);
+    EXPECT_FALSE(verdict.NewGame);
+}
+
 // A list entered through the history, against the same results entered one by one.
 class PastedList : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@ class TRussianWordsTest : public QObject {
 private slots:
     void countsTakeTheirWord_data();
     void countsTakeTheirWord();
+    void placesAreShortOrdinals();
 };
 
 void TRussianWordsTest::countsTakeTheirWord_data() {
@@ -42,6 +43,11 @@ void TRussianWordsTest::countsTakeTheirWord() {
     QFETCH(int, count);
     QFETCH(QString, text);
     QCOMPARE(ui::CountOf(count, "спин", "спина", "спинов"), text);
+}
+
+void TRussianWordsTest::placesAreShortOrdinals() {
+    QCOMPARE(ui::Ordinal(1), QStringLiteral("1-й"));
+    QCOMPARE(ui::Ordinal(23), QStringLiteral("23-й"));
 }
 
 QUINTARO_TEST_GUILESS_MAIN(TRussianWordsTest)

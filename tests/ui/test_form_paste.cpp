@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+// Results in and out through the clipboard on the real window: a pasted list
+// gives the same game as the same clicks, in one step undo takes back; what
+// is copied pastes back into the same game; a bad, empty, cancelled or
+// too-long list changes nothing; text boxes keep their own copy and paste.
+#include "form_fixture.h"
+#include "keyboard.h"
+#include "test_registry.h"
+
+#include "game/result_list.h"
+#include "game/spin_game.h"
+#include "ui/paste_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <vector>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+Q_DECLARE_METATYPE(QKeyCombination)
+
+namespace {
+
+const QKeyCombination kCtrlV{Qt::ControlModifier, Qt::Key_V};
+const QKeyCombination kShiftInsert{Qt::ShiftModifier, Qt::Key_Insert};
+const QKeyCombination kCtrlC{Qt::ControlModifier, Qt::Key_C};
+const QKeyCombination kCtrlInsert{Qt::ControlModifier, Qt::Key_Insert};
+const QKeyCombination kCtrlY{Qt::ControlModifier, Qt::Key_Y};
+
+QClipboard& Clipboard() {
+    return *QGuiApplication::clipboard();
+}
+
+// The dialog on screen: one closed may wait a moment to be deleted.
+ui::TPasteDialog* OpenDialog(const QWidget& form) {
+    for (ui::TPasteDialog* dialog : form.findChildren<ui::TPasteDialog*>()) {
+        if (dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// The dialog opened on the clipboard's text by a paste key.
+ui::TPasteDialog* Paste(QWidget& form, const QString& clipboard, QKeyCombination key = kCtrlV) {
+    Clipboard().setText(clipboard);
+    Press(form, key);
+    return OpenDialog(form);
+}
+
+QPushButton& OkButton(const ui::TPasteDialog& dialog) {
+    return *dialog.findChild<QDialogButtonBox*>(QStringLiteral("PasteButtons"))
+                ->button(QDialogButtonBox::Ok);
+}
+
+QString Shown(const ui::TPasteDialog& dialog, const char* label) {
+    const auto* shown = dialog.findChild<QLabel*>(QString::fromLatin1(label));
+    return shown->isVisibleTo(&dialog) ? shown->text() : QString();
+}
+
+QCheckBox& Choice(const ui::TPasteDialog& dialog, const char* name) {
+    return *dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+
+// Accepts the dialog with OK, which must be enabled. Call it through CHECKED.
+void Accept(ui::TPasteDialog* dialog) {
+    QVERIFY(dialog != nullptr);
+    QVERIFY(OkButton(*dialog).isEnabled());
+    const QPointer<ui::TPasteDialog> open(dialog); // deleted once closed
+    QTest::mouseClick(&OkButton(*dialog), Qt::LeftButton);
+    QTRY_VERIFY(open.isNull() || !open->isVisible());
+}
+
+std::vector<int> Numbers(int count, int first = 0) {
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) {
+        numbers.push_back((first + i * 7) % 37);
+    }
+    return numbers;
+}
+
+QString Listed(const std::vector<int>& numbers) {
+    QStringList words;
+    for (const int number : numbers) {
+        words << QString::number(number);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+QString CopiedResults(QWidget& form) {
+    Clipboard().clear();
+    Press(form, kCtrlC);
+    return Clipboard().text();
+}
+
+} // namespace
+
+class TFormPasteTest : public TStartedFormTest {
+    Q_OBJECT
+
+private slots:
+    void pasteEntersAsTheSameClicks_data();
+    void pasteEntersAsTheSameClicks();
+    void undoTakesThePasteBackInOneStep();
+    void copyThenPasteIntoANewGameGivesTheSameGame_data();
+    void copyThenPasteIntoANewGameGivesTheSameGame();
+    void copyOfAnEmptyGameLeavesTheClipboard();
+    void badTokensDisableOkAndChangeNothing();
+    void editingTheTextReviewsItLive();
+    void listPastTheLimitOffersANewGame();
+    void listOverTheLimitAloneCannotBeEntered();
+    void cancelOrEmptyClipboardChangesNothing_data();
+    void cancelOrEmptyClipboardChangesNothing();
+    void newestFirstIsKeptForTheNextPaste();
+    void textBoxesKeepTheirCopyAndPaste_data();
+    void textBoxesKeepTheirCopyAndPaste();
+    void dialogIsNamedAndTabWalksIt();
+};
+
+void TFormPasteTest::pasteEntersAsTheSameClicks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("newestFirst");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("oldest first, Ctrl+V")
+        << QStringLiteral("17, 0; 5\t32\nZero  36\r\n1 19 2") << false << kCtrlV;
+    QTest::newRow("newest first, Shift+Insert")
+        << QStringLiteral("2 19 1 36 zero 32 5 0 17") << true << kShiftInsert;
+}
+
+// Readout, advice and history line, after a game already under way and at a
+// threshold of its own, as the same results clicked one by one would show.
+void TFormPasteTest::pasteEntersAsTheSameClicks() {
+    QFETCH(QString, text);
+    QFETCH(bool, newestFirst);
+    QFETCH(QKeyCombination, key);
+    TFormPlayer game(Form());
+    game.Play({3, 12, 7});
+    SetThreshold(Form(), 53);
+    ui::TPasteDialog* dialog = Paste(Form(), text, key);
+    QVERIFY(dialog != nullptr);
+    Choice(*dialog, "NewestFirst").setChecked(newestFirst);
+    QCOMPARE(Shown(*dialog, "PastePreview"),
+             QStringLiteral("9 результатов: первым 17, последним 2 — станет 12 из 90"));
+    CHECKED(Accept(dialog));
+    game.Follow({17, 0, 5, 32, 0, 36, 1, 19, 2});
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    QCOMPARE(CopiedResults(Form()), QStringLiteral("3 12 7 17 0 5 32 0 36 1 19 2"));
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(Form(), "Panel1"));
+}
+
+void TFormPasteTest::undoTakesThePasteBackInOneStep() {
+    TFormPlayer game(Form());
+    game.Play({4, 5});
+    CHECKED(Accept(Paste(Form(), Listed(Numbers(30)))));
+    game.Follow(Numbers(30));
+    Press(Form(), kUndoKey);
+    CHECKED(ExpectShows(Form(), game.States()[2].Readout()));
+    Press(Form(), kCtrlY);
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    // Two undos from there: the paste, then the 5 clicked before it.
+    Type(Form(), {kUndoKey, kUndoKey});
+    CHECKED(ExpectShows(Form(), game.States()[1].Readout()));
+}
+
+void TFormPasteTest::copyThenPasteIntoANewGameGivesTheSameGame_data() {
+    QTest::addColumn<QKeyCombination>("copyKey");
+    QTest::addColumn<int>("results");
+    QTest::newRow("Ctrl+C, a few") << kCtrlC << 12;
+    QTest::newRow("Ctrl+Insert, a full game") << kCtrlInsert << kMoveLimit;
+}
+
+void TFormPasteTest::copyThenPasteIntoANewGameGivesTheSameGame() {
+    QFETCH(QKeyCombination, copyKey);
+    QFETCH(int, results);
+    TFormPlayer game(Form(), TInput::Handler);
+    SetThreshold(Form(), 55);
+    game.Play(Numbers(results, 4));
+    Clipboard().clear();
+    Press(Form(), copyKey);
+    const QString copied = Clipboard().text();
+    QCOMPARE(copied, QString::fromStdString(ResultListText(game.Engine().Results())));
+    Form().Button3Click();
+    SetThreshold(Form(), 55);
+    CHECKED(Accept(Paste(Form(), copied)));
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    QCOMPARE(CopiedResults(Form()), copied);
+}
+
+void TFormPasteTest::copyOfAnEmptyGameLeavesTheClipboard() {
+    Clipboard().setText(QStringLiteral("kept"));
+    Press(Form(), kCtrlC);
+    QCOMPARE(Clipboard().text(), QStringLiteral("kept"));
+}
+
+void TFormPasteTest::badTokensDisableOkAndChangeNothing() {
+    TFormPlayer game(Form());
+    game.Play({8, 9});
+    ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("5 37 x 00 12 -1"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!OkButton(*dialog).isEnabled());
+    const QString problems =
+        QStringLiteral("«37», 2-й: не номер рулетки\n«x», 3-й: не номер рулетки\n"
+                       "«00», 4-й: не номер рулетки\n«-1», 6-й: не номер рулетки");
+    QCOMPARE(Shown(*dialog, "PasteProblems"), problems);
+    // Their scrolling area, which takes the focus, reads them too.
+    QCOMPARE(
+        dialog->findChild<QWidget*>(QStringLiteral("PasteProblemArea"))->accessibleDescription(),
+        problems);
+    // Return in the box does not enter the list either: OK is disabled.
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    Press(Form(), kUndoKey);
+    CHECKED(ExpectShows(Form(), game.States()[1].Readout()));
+}
+
+// Each change of the text or of a choice is read at once: fixing the list
+// enables OK, and what is entered is the text as it stands at OK.
+void TFormPasteTest::editingTheTextReviewsItLive() {
+    TFormPlayer game(Form());
+    ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("10 40 11"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!OkButton(*dialog).isEnabled());
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    text->setPlainText(QStringLiteral("10 4 11"));
+    QVERIFY(Shown(*dialog, "PasteProblems").isEmpty());
+    QCOMPARE(Shown(*dialog, "PastePreview"),
+             QStringLiteral("3 результата: первым 10, последним 11 — станет 3 из 90"));
+    Choice(*dialog, "NewestFirst").setChecked(true);
+    QCOMPARE(Shown(*dialog, "PastePreview"),
+             QStringLiteral("3 результата: первым 11, последним 10 — станет 3 из 90"));
+    // Return stays the box's; Ctrl+Return is OK.
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+    game.Follow({11, 4, 10});
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+}
+
+void TFormPasteTest::listPastTheLimitOffersANewGame() {
+    TFormPlayer game(Form(), TInput::Handler);
+    game.Play(Numbers(85));
+    const std::vector<int> list = Numbers(10, 3);
+    ui::TPasteDialog* dialog = Paste(Form(), Listed(list));
+    QVERIFY(dialog != nullptr);
+    QCheckBox& newGame = Choice(*dialog, "NewGame");
+    QVERIFY(!OkButton(*dialog).isEnabled());
+    QVERIFY(newGame.isVisibleTo(dialog) && newGame.isEnabled());
+    QCOMPARE(Shown(*dialog, "PasteProblems"),
+             QStringLiteral("В игре есть место ещё на 5 результатов, а в списке 10."));
+    newGame.setChecked(true);
+    QVERIFY(Shown(*dialog, "PasteProblems").isEmpty());
+    QVERIFY(
+        Shown(*dialog, "PastePreview").endsWith(QStringLiteral("— новая игра, станет 10 из 90")));
+    CHECKED(Accept(dialog));
+    TFormPlayer fresh(Form());
+    fresh.Follow(list);
+    CHECKED(ExpectShows(Form(), fresh.Engine().Readout()));
+    // The reset and the list are one step.
+    Press(Form(), kUndoKey);
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+}
+
+void TFormPasteTest::listOverTheLimitAloneCannotBeEntered() {
+    ui::TPasteDialog* dialog = Paste(Form(), Listed(Numbers(kMoveLimit + 1)));
+    QVERIFY(dialog != nullptr);
+    QCheckBox& newGame = Choice(*dialog, "NewGame");
+    QVERIFY(newGame.isVisibleTo(dialog) && !newGame.isEnabled());
+    QVERIFY(!OkButton(*dialog).isEnabled());
+    QCOMPARE(Shown(*dialog, "PasteProblems"),
+             QStringLiteral("В игре есть место ещё на 90 результатов, а в списке 91. "
+                            "Игра вмещает не больше 90 результатов."));
+}
+
+void TFormPasteTest::cancelOrEmptyClipboardChangesNothing_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("cancel"); // Cancel clicked rather than Esc pressed
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("a good list, Cancel") << QStringLiteral("1 2 3") << true << false;
+    QTest::newRow("a good list, Esc") << QStringLiteral("1 2 3") << false << false;
+    QTest::newRow("an empty clipboard") << QString() << false << true;
+    QTest::newRow("separators only") << QStringLiteral(" ,;\n") << true << true;
+}
+
+void TFormPasteTest::cancelOrEmptyClipboardChangesNothing() {
+    QFETCH(QString, clipboard);
+    QFETCH(bool, cancel);
+    QFETCH(bool, empty);
+    TFormPlayer game(Form());
+    game.Play({30, 31});
+    ui::TPasteDialog* dialog = Paste(Form(), clipboard);
+    QVERIFY(dialog != nullptr);
+    if (empty) {
+        QVERIFY(!OkButton(*dialog).isEnabled());
+        QCOMPARE(Shown(*dialog, "PastePreview"),
+                 QStringLiteral("Нет результатов: вставьте или впишите номера от 0 до 36."));
+    }
+    if (cancel) {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("PasteButtons"))
+                              ->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    Press(Form(), kUndoKey);
+    CHECKED(ExpectShows(Form(), game.States()[1].Readout()));
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(Form(), "Panel1"));
+}
+
+void TFormPasteTest::newestFirstIsKeptForTheNextPaste() {
+    ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("1 2"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!Choice(*dialog, "NewestFirst").isChecked());
+    Choice(*dialog, "NewestFirst").setChecked(true);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+    dialog = Paste(Form(), QStringLiteral("1 2"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(Choice(*dialog, "NewestFirst").isChecked());
+    CHECKED(Accept(dialog));
+    QCOMPARE(CopiedResults(Form()), QStringLiteral("2 1"));
+    QVERIFY(Choice(*Paste(Form(), QStringLiteral("3")), "NewestFirst").isChecked());
+}
+
+void TFormPasteTest::textBoxesKeepTheirCopyAndPaste_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("pastes"); // into the box; a copy with nothing selected does nothing
+    QTest::newRow("Ctrl+V") << kCtrlV << true;
+    QTest::newRow("Shift+Insert") << kShiftInsert << true;
+    QTest::newRow("Ctrl+C") << kCtrlC << false;
+    QTest::newRow("Ctrl+Insert") << kCtrlInsert << false;
+}
+
+// A readout box, nothing selected in it: the key is the box's, and the game's
+// results neither come in nor go out.
+void TFormPasteTest::textBoxesKeepTheirCopyAndPaste() {
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, pastes);
+    TFormPlayer game(Form());
+    game.Play({14, 15});
+    auto* memo = Control<QTextEdit>(Form(), "Memo5");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::Start);
+    Clipboard().setText(QStringLiteral("20 21"));
+    Press(Form(), key);
+    QVERIFY(OpenDialog(Form()) == nullptr);
+    QCOMPARE(Clipboard().text(), QStringLiteral("20 21"));
+    QCOMPARE(memo->toPlainText().startsWith(QStringLiteral("20 21")), pastes);
+    QCOMPARE(Control<QStatusBar>(Form(), "StatusBar1")->currentMessage(),
+             QString::fromStdString(game.Engine().Readout().HistoryText));
+}
+
+void TFormPasteTest::dialogIsNamedAndTabWalksIt() {
+    ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("1 2 40"));
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Вставка результатов"));
+    QVERIFY(dialog->isModal());
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("1 2 40"));
+    QCOMPARE(dialog->focusWidget(), text);
+    QStringList walked;
+    for (int step = 0; step < 5; ++step) {
+        QWidget* focused = dialog->focusWidget();
+        const QString name = focused->accessibleName().isEmpty()
+                                 ? qobject_cast<QAbstractButton*>(focused)->text()
+                                 : focused->accessibleName();
+        walked << name;
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // OK is disabled, so Tab passes it by; the problems scroll.
+    QCOMPARE(walked, (QStringList{QStringLiteral("Список результатов"),
+                                  QStringLiteral("Последний результат — первым"),
+                                  QStringLiteral("Ошибки в списке"), QStringLiteral("Отмена"),
+                                  QStringLiteral("Список результатов")}));
+}
+
+QUINTARO_TEST_MAIN(TFormPasteTest)
+#include "test_form_paste.moc"
