@@ -11,6 +11,7 @@
 #include "ui/menu_bar.h"
 #include "ui/program_icon.h"
 #include "ui/readout_drawing.h"
+#include "ui/stats/statistics_window.h"
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
 
@@ -128,6 +129,8 @@ void TForm1::WireKeys() {
                   &TForm1::Redo);
     connect(AddWindowAction("MenuAction", {QKeySequence(Qt::Key_F10)}), &QAction::triggered,
             FMenuBar, &TMenuBar::OpenFromKeyboard);
+    connect(AddWindowAction("StatisticsAction", {QKeySequence(Qt::Key_F2)}), &QAction::triggered,
+            this, &TForm1::ShowStatistics);
 }
 
 QAction* TForm1::AddWindowAction(const char* name, const QList<QKeySequence>& keys) {
@@ -275,11 +278,20 @@ void TForm1::Bnrcl() {
     OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder);
 }
 
-void TForm1::ShowStatistics() {}
+void TForm1::ShowStatistics() {
+    if (FStatistics == nullptr) {
+        FStatistics = new TStatisticsWindow(this, FGame);
+    }
+    FStatistics->Open();
+}
 
 void TForm1::DrawReadout() {
     ui::DrawReadout(FGame.Readout(), FControls);
     DescribeReadout(FGame.Readout(), FControls);
+    // Every operation of the game passes here, so the statistics follow them all.
+    if (FStatistics != nullptr) {
+        FStatistics->Follow();
+    }
 }
 
 // The readout after a result, or after a step back or forth: the game that

@@ -15,6 +15,7 @@ class QAction;
 namespace quintaro::ui {
 
 class TMenuBar;
+class TStatisticsWindow;
 class TTableKeys;
 class TTileMark;
 
@@ -83,6 +84,7 @@ private:
     TTableKeys* FKeys = nullptr;
     TTileMark* FTileMark = nullptr;
     TMenuBar* FMenuBar = nullptr;
+    TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
     QString FBannerLink;
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
