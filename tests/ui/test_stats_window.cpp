@@ -328,7 +328,9 @@ void TStatsWindowTest::tablesAreAccessibleTablesWithHeaders() {
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
-        QCOMPARE(headers.front()->text(QAccessible::Name), QString::fromUtf8(expected.Header));
+        // Long captions stand on two lines; a reader says them as one.
+        QCOMPARE(headers.front()->text(QAccessible::Name).simplified(),
+                 QString::fromUtf8(expected.Header));
     }
     QCOMPARE(CellText(Window(), "StatsRuns", 3, 0), QStringLiteral("3")); // ODD, the whole game
     QCOMPARE(CellText(Window(), "StatsRuns", 0, 1), QStringLiteral("1")); // red's longest

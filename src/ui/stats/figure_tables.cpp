@@ -13,6 +13,8 @@ namespace quintaro::ui {
 
 namespace {
 
+constexpr int kRowPadding = 6;
+
 struct TSetColumn {
     const char* Caption;
     QString (*Text)(const TSetFigures&);
@@ -22,9 +24,9 @@ const std::array kSetColumns{
     TSetColumn{"Выпадений", [](const TSetFigures& set) { return QString::number(set.Hits); }},
     TSetColumn{"Доля", [](const TSetFigures& set) { return SharePercentText(set.SharePercent); }},
     TSetColumn{"Норма", [](const TSetFigures& set) { return FairShareText(set.FairShareTenths); }},
-    TSetColumn{"Последний раз",
+    TSetColumn{"Последний\nраз",
                [](const TSetFigures& set) { return SpinsAgoText(set.SpinsSince); }},
-    TSetColumn{"Дольше всего не было",
+    TSetColumn{"Дольше всего\nне было",
                [](const TSetFigures& set) { return SpinsText(set.LongestAbsence); }},
 };
 
@@ -35,7 +37,7 @@ struct TRunColumn {
 
 const std::array kRunColumns{
     TRunColumn{"Сейчас", &TRunFigures::Current},
-    TRunColumn{"Самая длинная", &TRunFigures::Longest},
+    TRunColumn{"Самая\nдлинная", &TRunFigures::Longest},
 };
 
 QString Label(const TNumberSet& set) {
@@ -82,12 +84,15 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    setWordWrap(true);
+    // Fixed rows: a header sized to its contents measures every row again
+    // for each cell set, and the tables are set whole after every result.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    setWordWrap(false); // rows keep their height whatever the figures
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int row = 0; row < rowCount(); ++row) {
         SetRow(row, QStringList(columnCount(), QString()));
     }
-    FitHeight();
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {
@@ -112,13 +117,16 @@ void TFigureTable::keyPressEvent(QKeyEvent* event) {
 }
 
 // Every row in sight: the tables are short and never scroll.
-void TFigureTable::FitHeight() {
-    resizeRowsToContents();
+QSize TFigureTable::sizeHint() const {
     int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
     for (int row = 0; row < rowCount(); ++row) {
-        height += rowHeight(row);
+        height += verticalHeader()->sectionSizeHint(row);
     }
-    setFixedHeight(height);
+    return {QTableWidget::sizeHint().width(), height};
+}
+
+QSize TFigureTable::minimumSizeHint() const {
+    return {QTableWidget::minimumSizeHint().width(), sizeHint().height()};
 }
 
 TFigureTable* BuildSetTable(QWidget* parent, TNumberGroup group, const QString& name) {

@@ -18,11 +18,11 @@ public:
     // Sets every cell of a row, left to right.
     void SetRow(int row, const QStringList& cells);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void FitHeight();
 };
 
 // The table of one group of number sets (dozens, columns, zero or sectors):

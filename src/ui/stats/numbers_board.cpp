@@ -80,7 +80,7 @@ void PlaceCell(QGridLayout& grid, QWidget* cell, int number) {
 class TMarkSample : public QWidget {
 public:
     TMarkSample(QWidget* parent, const TMarkLook& look) : QWidget(parent), FLook(look) {
-        setFixedSize(kMinimumCell / 2 + 2 * kMarkWidth, kMinimumCell / 2 + 2 * kMarkWidth);
+        setFixedSize(kMinimumCell * 2 / 3, kMinimumCell * 2 / 3);
     }
 
 protected:
@@ -122,7 +122,13 @@ TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(
     Show({}, {});
 }
 
+// Only a cell whose figures changed is named and painted again: a reader is
+// told of each change, and most cells stay as they were from one result to
+// the next.
 void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks) {
+    if (figures == FFigures && marks == FMarks && !accessibleName().isEmpty()) {
+        return;
+    }
     FFigures = figures;
     FMarks = marks;
     setAccessibleName(CellName(FNumber, figures, marks));

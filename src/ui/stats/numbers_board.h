@@ -14,6 +14,8 @@ namespace quintaro::ui {
 struct TNumberMarks {
     bool MostSeen = false;
     bool LongestAbsent = false;
+
+    bool operator==(const TNumberMarks&) const = default;
 };
 
 // One number of the statistics board: its tile colour, its number, its hits

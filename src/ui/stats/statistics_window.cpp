@@ -24,7 +24,7 @@ namespace quintaro::ui {
 
 namespace {
 
-constexpr QSize kStartSize{1000, 780};
+constexpr QSize kStartSize{1160, 800};
 constexpr int kGap = 8;
 
 struct TSetTableLook {
@@ -98,8 +98,8 @@ void TStatisticsWindow::BuildContent() {
     auto* top = new QHBoxLayout;
     FBoard = new TNumbersBoard(this);
     FWheel = new TWheelView(this);
-    top->addWidget(Section(this, FBoard->accessibleName(), FBoard), 3);
-    top->addWidget(Section(this, FWheel->accessibleName(), FWheel), 2);
+    top->addWidget(Section(this, FBoard->accessibleName(), FBoard), 5);
+    top->addWidget(Section(this, FWheel->accessibleName(), FWheel), 3);
     column->addLayout(top, 1);
 
     auto* tables = new QHBoxLayout;

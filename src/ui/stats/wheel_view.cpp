@@ -29,7 +29,7 @@ struct TWheelRadii {
     double ArcStep;
     double Names;
 };
-constexpr TWheelRadii kRadii{0.22, 0.56, 0.72, 0.76, 0.06, 0.92};
+constexpr TWheelRadii kRadii{0.22, 0.58, 0.78, 0.82, 0.06, 0.91};
 
 // One colour for each ring of arcs, so that a sector inside another stands
 // apart from it.
@@ -110,6 +110,24 @@ void PaintPocketNumber(QPainter& painter, const TGeometry& wheel, const TWheelPo
     painter.restore();
 }
 
+// The name follows the ring beyond the arc's middle, as a racetrack prints
+// it, turned on the lower half so that it never reads upside down.
+void PaintArcName(QPainter& painter, const TGeometry& wheel, const TSectorArc& arc, double angle,
+                  const QColor& colour) {
+    const QString name =
+        QString::fromUtf8(arc.Name.data(), static_cast<qsizetype>(arc.Name.size()));
+    const double radius = wheel.At(kRadii.Names + kRadii.ArcStep * arc.Ring);
+    const bool lower = std::sin(angle * std::numbers::pi / 180.0) > 0;
+    const QSizeF box = painter.fontMetrics().size(Qt::TextSingleLine, name);
+    painter.save();
+    painter.translate(AtAngle(wheel.Centre, radius, angle));
+    painter.rotate(lower ? angle - 90 : angle + 90);
+    painter.setPen(colour);
+    painter.drawText(QRectF(-box.width() / 2 - 1, -box.height() / 2, box.width() + 2, box.height()),
+                     Qt::AlignCenter, name);
+    painter.restore();
+}
+
 void PaintArc(QPainter& painter, const TGeometry& wheel, const TSectorArc& arc) {
     const double from = PocketAngle(static_cast<double>(arc.First) - 0.5);
     const double sweep = static_cast<double>(arc.Count) * kPocketDegrees;
@@ -121,16 +139,7 @@ void PaintArc(QPainter& painter, const TGeometry& wheel, const TSectorArc& arc) 
     path.arcMoveTo(Around(wheel.Centre, radius), -from);
     path.arcTo(Around(wheel.Centre, radius), -from, -sweep);
     painter.drawPath(path);
-    // The name stands level, beyond the arc's middle.
-    const QPointF middle =
-        AtAngle(wheel.Centre, wheel.At(kRadii.Names + kRadii.ArcStep * arc.Ring), from + sweep / 2);
-    const QString name =
-        QString::fromUtf8(arc.Name.data(), static_cast<qsizetype>(arc.Name.size()));
-    const QRectF box = painter.fontMetrics().boundingRect(name).toRectF();
-    painter.setPen(colour);
-    painter.drawText(QRectF(middle.x() - box.width() / 2, middle.y() - box.height() / 2,
-                            box.width() + 2, box.height()),
-                     Qt::AlignCenter, name);
+    PaintArcName(painter, wheel, arc, from + sweep / 2, colour);
 }
 
 } // namespace
