@@ -118,11 +118,16 @@ void TFigureTable::keyPressEvent(QKeyEvent* event) {
 
 // Every row in sight: the tables are short and never scroll.
 QSize TFigureTable::sizeHint() const {
-    int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
-    for (int row = 0; row < rowCount(); ++row) {
-        height += verticalHeader()->sectionSizeHint(row);
-    }
+    const int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth() +
+                       rowCount() * verticalHeader()->defaultSectionSize();
     return {QTableWidget::sizeHint().width(), height};
+}
+
+// The header's captions are measured in the style's own font only once the
+// table is shown, and the height follows them.
+void TFigureTable::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    updateGeometry();
 }
 
 QSize TFigureTable::minimumSizeHint() const {

@@ -26,7 +26,7 @@ int RingOf(const TNumberSet& sector) {
 
 // The sector's stretches of the wheel, each begun where the pocket before it
 // is not the sector's.
-void AddArcs(std::vector<TSectorArc>& arcs, const TNumberSet& sector) {
+void AddArcs(std::vector<TSectorArc>& arcs, const TNumberSet& sector, std::size_t index) {
     for (std::size_t place = 0; place < kWheelSize; ++place) {
         if (!OnSector(sector, place) || OnSector(sector, place + kWheelSize - 1)) {
             continue;
@@ -35,15 +35,16 @@ void AddArcs(std::vector<TSectorArc>& arcs, const TNumberSet& sector) {
         while (count < kWheelSize && OnSector(sector, place + count)) {
             ++count;
         }
-        arcs.push_back({sector.Label, place, count, RingOf(sector)});
+        arcs.push_back({sector.Label, place, count, RingOf(sector), index});
     }
 }
 
 std::vector<TSectorArc> BuildSectorArcs() {
     std::vector<TSectorArc> arcs;
+    std::size_t index = 0;
     for (const TNumberSet& set : NumberSets()) {
         if (set.Group == TNumberGroup::Sectors) {
-            AddArcs(arcs, set);
+            AddArcs(arcs, set, index++);
         }
     }
     return arcs;

@@ -29,6 +29,7 @@ struct TSectorArc {
     std::size_t First = 0;
     std::size_t Count = 0;
     int Ring = 0;
+    std::size_t Sector = 0; // its place among the sectors, the same for each of its arcs
 };
 
 // Everything the wheel is told to draw, pockets in wheel order.

@@ -31,9 +31,10 @@ struct TWheelRadii {
 };
 constexpr TWheelRadii kRadii{0.22, 0.58, 0.78, 0.82, 0.06, 0.91};
 
-// One colour for each ring of arcs, so that a sector inside another stands
-// apart from it.
-const std::array kArcColours{kYellow, kWhite};
+// One colour for each sector, so that neighbouring arcs stand apart.
+const std::array kArcColours{kYellow, kWhite, QColor(0xFF, 0xA0, 0x40), QColor(0x80, 0xFF, 0xFF)};
+// Each arc stops short of its ends by this part of a pocket.
+constexpr double kArcGap = 0.15;
 const QColor kLitOverlay{0xFF, 0xFF, 0x00, 0x70};
 // The bowl inside the ring, darker than the felt so that black bars show on it.
 const QColor kBowl{0x00, 0x50, 0x00};
@@ -129,10 +130,10 @@ void PaintArcName(QPainter& painter, const TGeometry& wheel, const TSectorArc& a
 }
 
 void PaintArc(QPainter& painter, const TGeometry& wheel, const TSectorArc& arc) {
-    const double from = PocketAngle(static_cast<double>(arc.First) - 0.5);
-    const double sweep = static_cast<double>(arc.Count) * kPocketDegrees;
+    const double from = PocketAngle(static_cast<double>(arc.First) - 0.5 + kArcGap);
+    const double sweep = (static_cast<double>(arc.Count) - 2 * kArcGap) * kPocketDegrees;
     const double radius = wheel.At(kRadii.FirstArc + kRadii.ArcStep * arc.Ring);
-    const QColor colour = kArcColours[static_cast<std::size_t>(arc.Ring) % kArcColours.size()];
+    const QColor colour = kArcColours[arc.Sector % kArcColours.size()];
     painter.setPen(QPen(colour, std::max(2.0, wheel.At(0.02)), Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     QPainterPath path;
