@@ -160,6 +160,7 @@ void TStatsWindowTest::belongsToTheMainWindow() {
     CHECKED(OpenByF2());
     QCOMPARE(Window().parentWidget(), &Form());
     QVERIFY(Window().isWindow());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Window())->role(), QAccessible::Window);
     QVERIFY(Window().windowFlags().testFlag(Qt::Tool)); // kept above its owner
     Form().close();
     QVERIFY(!Window().isVisible());
@@ -356,8 +357,13 @@ void TStatsWindowTest::wheelMarksTheLastResultAndLightsItsNeighbours() {
     QCOMPARE(LastPockets(picture), std::vector<int>{game.back()});
     QCOMPARE(LitPockets(picture), lit);
     QCOMPARE(picture.MostHits, 1);
-    QVERIFY(Window().Wheel().accessibleDescription().startsWith(
-        QString::fromUtf8("Последний результат: %1, соседи: ").arg(game.back())));
+    QAccessibleInterface* wheel =
+        QAccessible::queryAccessibleInterface(const_cast<ui::TWheelView*>(&Window().Wheel()));
+    QCOMPARE(wheel->role(), QAccessible::Graphic);
+    QCOMPARE(wheel->text(QAccessible::Name), QString::fromUtf8("Колесо"));
+    QVERIFY(
+        wheel->text(QAccessible::Description)
+            .startsWith(QString::fromUtf8("Последний результат: %1, соседи: ").arg(game.back())));
 }
 
 void TStatsWindowTest::wheelDrawsTheSectorsAsArcs() {

@@ -11,6 +11,7 @@
 #include "ui/stats/wheel_view.h"
 #include "ui/table_keys.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <mutex>
 
 namespace quintaro::ui {
 
@@ -42,7 +44,8 @@ constexpr std::array kSetTables{
 
 // A part of the window under a caption on a silver band, as the main
 // window's groups have theirs; the caption names the part for a reader too.
-QWidget* Section(QWidget* parent, const QString& caption, QWidget* content) {
+QWidget* Section(QWidget* parent, const QString& caption, QWidget* content,
+                 QLabel** captionBand = nullptr) {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
@@ -51,6 +54,9 @@ QWidget* Section(QWidget* parent, const QString& caption, QWidget* content) {
     band->setFont(MakeFont(TFace::MsSansSerif, 13, {.Bold = true}));
     SetFace(*band, kSilver);
     band->setBuddy(content);
+    if (captionBand != nullptr) {
+        *captionBand = band;
+    }
     column->addWidget(band);
     content->setParent(section);
     if (content->accessibleName().isEmpty()) {
@@ -58,6 +64,35 @@ QWidget* Section(QWidget* parent, const QString& caption, QWidget* content) {
     }
     column->addWidget(content, 1);
     return section;
+}
+
+// The roles a screen reader expects of the window's own widgets: the window
+// a window, the drawn wheel a picture.
+struct TAccessibleRole {
+    const QMetaObject* Class;
+    QAccessible::Role Role;
+};
+
+// A plain widget is a "filler" to a reader, which then neither announces the
+// window nor says what the wheel is.
+const std::array kRoles{
+    TAccessibleRole{&TStatisticsWindow::staticMetaObject, QAccessible::Window},
+    TAccessibleRole{&TWheelView::staticMetaObject, QAccessible::Graphic},
+};
+
+QAccessibleInterface* StatisticsAccessible(const QString& className, QObject* object) {
+    for (const TAccessibleRole& role : kRoles) {
+        if (className == QLatin1String(role.Class->className()) && object->isWidgetType()) {
+            return new QAccessibleWidget(static_cast<QWidget*>(object), role.Role);
+        }
+    }
+    return nullptr;
+}
+
+// Installed once, however many windows are made.
+void InstallStatisticsAccessibility() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(StatisticsAccessible); });
 }
 
 QLabel* ReadableLabel(QWidget* parent, const char* name) {
@@ -73,6 +108,7 @@ QLabel* ReadableLabel(QWidget* parent, const char* name) {
 
 TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
     : QWidget(owner, Qt::Tool), FGame(game) {
+    InstallStatisticsAccessibility();
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QString::fromUtf8(kStatisticsTitle));
     setAccessibleName(QString::fromUtf8(kStatisticsTitle));
@@ -125,9 +161,8 @@ void TStatisticsWindow::BuildContent() {
     FResults = ReadableLabel(this, "StatsResults");
     SetFace(*FResults, kWhite);
     FResults->setMargin(4);
-    QWidget* results = Section(this, ResultsCaptionText(FGame.Results()), FResults);
-    FResultsCaption = results->findChild<QLabel*>();
-    column->addWidget(results);
+    column->addWidget(
+        Section(this, ResultsCaptionText(FGame.Results()), FResults, &FResultsCaption));
 
     QLabel* honest = ReadableLabel(this, "StatsHonestLine");
     honest->setText(QString::fromUtf8(kHonestLine));

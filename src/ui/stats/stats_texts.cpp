@@ -4,10 +4,7 @@
 #include "ui/accessible_names.h"
 #include "ui/russian_words.h"
 
-#include <QLocale>
-
 #include <array>
-#include <utility>
 
 namespace quintaro::ui {
 

@@ -11,6 +11,8 @@ namespace quintaro::ui {
 // pockets in wheel order, each with its hits as a bar toward the hub, the
 // last result and its neighbours lit, the sectors as arcs outside the ring.
 class TWheelView : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TWheelView(QWidget* parent);
 
