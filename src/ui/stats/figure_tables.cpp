@@ -104,7 +104,11 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, cell);
         }
-        cell->setText(cells[column]);
+        // Most cells read the same after a result (the fair shares always):
+        // setting them again would only repaint them.
+        if (cell->text() != cells[column]) {
+            cell->setText(cells[column]);
+        }
     }
 }
 
