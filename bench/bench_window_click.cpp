@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // One result entered through the real window, offscreen: a click on a tile, delivered as the
 // toolkit delivers it, runs the engine's cycle and draws the readout into the controls. Beside it
-// the engine's cycle alone, and the click with the paint of the controls it changed; and a paste of
-// a whole game's list, entered as one step and drawn once.
+// the engine's cycle alone, the click with the paint of the controls it changed, and the click
+// with the statistics window open, which then draws the whole game again; and a paste of a
+// whole game's list, entered as one step and drawn once. The plain click runs first, before
+// the statistics window exists, and again after it has been hidden.
 #include "form_fixture.h"
 #include "program_window.h"
 
 #include "game/spin_game.h"
 #include "game/wheel_table.h"
 #include "ui/Unit1.h"
+#include "ui/stats/statistics_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +107,31 @@ void PasteFullGame(benchmark::State& state, TForm1& form) {
     }
 }
 
+quintaro::ui::TStatisticsWindow& StatisticsWindow(TForm1& form) {
+    form.ShowStatistics();
+    return *form.findChild<quintaro::ui::TStatisticsWindow*>(QStringLiteral("StatisticsWindow"));
+}
+
+// The click with the statistics window on screen, its redraw included, and the next paint of it.
+void ClickTilesWithStatisticsOpen(benchmark::State& state, TForm1& form) {
+    quintaro::ui::TStatisticsWindow& statistics = StatisticsWindow(form);
+    QImage canvas(statistics.size(), QImage::Format_RGB32);
+    const auto clickAndPaint = [&](int number) {
+        ClickTile(form, number);
+        statistics.render(&canvas);
+    };
+    RunResults(state, clickAndPaint, [&form] { form.Button3Click(); });
+    statistics.hide();
+}
+
+// The click with the statistics window on screen, without painting it: what the click itself
+// costs the window.
+void ClickTilesWithStatisticsOpenUnpainted(benchmark::State& state, TForm1& form) {
+    quintaro::ui::TStatisticsWindow& statistics = StatisticsWindow(form);
+    ClickTiles(state, form);
+    statistics.hide();
+}
+
 void RegisterBenchmarks(TForm1& form) {
     benchmark::RegisterBenchmark("RecordSpinAlone", RecordSpinAlone);
     benchmark::RegisterBenchmark("ClickTile",
@@ -113,6 +141,14 @@ void RegisterBenchmarks(TForm1& form) {
     });
     benchmark::RegisterBenchmark("PasteFullGameAndPaintReadout",
                                  [&form](benchmark::State& state) { PasteFullGame(state, form); });
+    benchmark::RegisterBenchmark("ClickTileWithStatisticsOpen", [&form](benchmark::State& state) {
+        ClickTilesWithStatisticsOpenUnpainted(state, form);
+    });
+    benchmark::RegisterBenchmark(
+        "ClickTileWithStatisticsOpenAndPainted",
+        [&form](benchmark::State& state) { ClickTilesWithStatisticsOpen(state, form); });
+    benchmark::RegisterBenchmark("ClickTileWithStatisticsHidden",
+                                 [&form](benchmark::State& state) { ClickTiles(state, form); });
 }
 
 } // namespace

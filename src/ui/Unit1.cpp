@@ -14,6 +14,7 @@
 #include "ui/paste_dialog.h"
 #include "ui/program_icon.h"
 #include "ui/readout_drawing.h"
+#include "ui/stats/statistics_window.h"
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
 
@@ -133,6 +134,8 @@ void TForm1::WireKeys() {
                   &TForm1::Redo);
     connect(AddWindowAction("MenuAction", {QKeySequence(Qt::Key_F10)}), &QAction::triggered,
             FMenuBar, &TMenuBar::OpenFromKeyboard);
+    connect(AddWindowAction("StatisticsAction", {QKeySequence(Qt::Key_F2)}), &QAction::triggered,
+            this, &TForm1::ShowStatistics);
     // Text boxes keep their own copy and paste, as they keep their undo.
     AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
     AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
@@ -307,7 +310,12 @@ void TForm1::Bnrcl() {
     OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder);
 }
 
-void TForm1::ShowStatistics() {}
+void TForm1::ShowStatistics() {
+    if (FStatistics == nullptr) {
+        FStatistics = new TStatisticsWindow(this, FGame);
+    }
+    FStatistics->Open();
+}
 
 void TForm1::PasteResults() {
     if (FPasteDialog != nullptr) {
@@ -354,6 +362,10 @@ void TForm1::CopyResults() {
 void TForm1::DrawReadout() {
     ui::DrawReadout(FGame.Readout(), FControls);
     DescribeReadout(FGame.Readout(), FControls);
+    // Every operation of the game passes here, so the statistics follow them all.
+    if (FStatistics != nullptr) {
+        FStatistics->Follow();
+    }
 }
 
 // The readout after a result, or after a step back or forth: the game that

@@ -20,6 +20,7 @@ namespace quintaro::ui {
 class TBoardMenu;
 class TMenuBar;
 class TPasteDialog;
+class TStatisticsWindow;
 class TTableKeys;
 class TTileMark;
 
@@ -103,6 +104,7 @@ private:
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;
     bool FPasteNewestFirst = false; // the dialog's checkbox, kept while the program runs
+    TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
     QString FBannerLink;
     bool FStartUpDone = false;
     bool FStartUpQueued = false;

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+#include "ui/stats/figure_tables.h"
+
+#include "ui/stats/stats_texts.h"
+#include "ui/table_keys.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <array>
+
+namespace quintaro::ui {
+
+namespace {
+
+constexpr int kRowPadding = 6;
+
+struct TSetColumn {
+    const char* Caption;
+    QString (*Text)(const TSetFigures&);
+};
+
+const std::array kSetColumns{
+    TSetColumn{"Выпадений", [](const TSetFigures& set) { return QString::number(set.Hits); }},
+    TSetColumn{"Доля", [](const TSetFigures& set) { return SharePercentText(set.SharePercent); }},
+    TSetColumn{"Норма", [](const TSetFigures& set) { return FairShareText(set.FairShareTenths); }},
+    TSetColumn{"Последний\nраз",
+               [](const TSetFigures& set) { return SpinsAgoText(set.SpinsSince); }},
+    TSetColumn{"Дольше всего\nне было",
+               [](const TSetFigures& set) { return SpinsText(set.LongestAbsence); }},
+};
+
+struct TRunColumn {
+    const char* Caption;
+    int TRunFigures::*Figure;
+};
+
+const std::array kRunColumns{
+    TRunColumn{"Сейчас", &TRunFigures::Current},
+    TRunColumn{"Самая\nдлинная", &TRunFigures::Longest},
+};
+
+QString Label(const TNumberSet& set) {
+    return QString::fromUtf8(set.Label.data(), static_cast<qsizetype>(set.Label.size()));
+}
+
+template <class TColumns> QStringList Captions(const TColumns& columns) {
+    QStringList captions;
+    for (const auto& column : columns) {
+        captions.append(QString::fromUtf8(column.Caption));
+    }
+    return captions;
+}
+
+QStringList SetLabels(TNumberGroup group) {
+    QStringList labels;
+    for (const TNumberSet& set : NumberSets()) {
+        if (set.Group == group) {
+            labels.append(Label(set));
+        }
+    }
+    return labels;
+}
+
+QStringList SideNames() {
+    QStringList names;
+    for (const TTally side : kRunSides) {
+        names.append(SideName(side));
+    }
+    return names;
+}
+
+} // namespace
+
+TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringList& columns,
+                           const QStringList& rows)
+    : QTableWidget(static_cast<int>(rows.size()), static_cast<int>(columns.size()), parent) {
+    setAccessibleName(name);
+    setHorizontalHeaderLabels(columns);
+    setVerticalHeaderLabels(rows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false); // Tab walks the window, the arrows walk the table
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Fixed rows: a header sized to its contents measures every row again
+    // for each cell set, and the tables are set whole after every result.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    setWordWrap(false); // rows keep their height whatever the figures
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (int row = 0; row < rowCount(); ++row) {
+        SetRow(row, QStringList(columnCount(), QString()));
+    }
+}
+
+void TFigureTable::SetRow(int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        QTableWidgetItem* cell = item(row, column);
+        if (cell == nullptr) {
+            cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(row, column, cell);
+        }
+        // Most cells read the same after a result (the fair shares always):
+        // setting them again would only repaint them.
+        if (cell->text() != cells[column]) {
+            cell->setText(cells[column]);
+        }
+    }
+}
+
+void TFigureTable::keyPressEvent(QKeyEvent* event) {
+    if (ReadTableKey(*event).Key != TTableKey::None) {
+        event->ignore(); // the window's, and through it the board's
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+// Every row in sight: the tables are short and never scroll.
+QSize TFigureTable::sizeHint() const {
+    const int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth() +
+                       rowCount() * verticalHeader()->defaultSectionSize();
+    return {QTableWidget::sizeHint().width(), height};
+}
+
+// The header's captions are measured in the style's own font only once the
+// table is shown, and the height follows them.
+void TFigureTable::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    updateGeometry();
+}
+
+QSize TFigureTable::minimumSizeHint() const {
+    return {QTableWidget::minimumSizeHint().width(), sizeHint().height()};
+}
+
+TFigureTable* BuildSetTable(QWidget* parent, TNumberGroup group, const QString& name) {
+    return new TFigureTable(parent, name, Captions(kSetColumns), SetLabels(group));
+}
+
+void ShowSets(TFigureTable& table, TNumberGroup group, const TTableFigures& figures) {
+    int row = 0;
+    for (const TSetFigures& set : figures.Sets) {
+        if (set.Set == nullptr || set.Set->Group != group) {
+            continue;
+        }
+        QStringList cells;
+        for (const TSetColumn& column : kSetColumns) {
+            cells.append(column.Text(set));
+        }
+        table.SetRow(row++, cells);
+    }
+}
+
+TFigureTable* BuildRunTable(QWidget* parent, const QString& name) {
+    return new TFigureTable(parent, name, Captions(kRunColumns), SideNames());
+}
+
+void ShowRuns(TFigureTable& table, const TTableFigures& figures) {
+    for (std::size_t row = 0; row < figures.Runs.size(); ++row) {
+        QStringList cells;
+        for (const TRunColumn& column : kRunColumns) {
+            cells.append(QString::number(figures.Runs[row].*column.Figure));
+        }
+        table.SetRow(static_cast<int>(row), cells);
+    }
+}
+
+} // namespace quintaro::ui

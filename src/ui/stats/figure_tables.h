@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/table_figures.h"
+
+#include <QTableWidget>
+
+namespace quintaro::ui {
+
+// A read-only table of figures. It keeps the keys that move about it and
+// leaves the table's keys (digits, Enter, Space, Esc, Backspace) to the
+// window, which hands them to the board.
+class TFigureTable : public QTableWidget {
+public:
+    TFigureTable(QWidget* parent, const QString& name, const QStringList& columns,
+                 const QStringList& rows);
+
+    // Sets every cell of a row, left to right.
+    void SetRow(int row, const QStringList& cells);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The table of one group of number sets (dozens, columns, zero or sectors):
+// a row for each of its sets, in the order of NumberSets().
+TFigureTable* BuildSetTable(QWidget* parent, TNumberGroup group, const QString& name);
+void ShowSets(TFigureTable& table, TNumberGroup group, const TTableFigures& figures);
+
+// The runs of the six even-money sides, current and longest.
+TFigureTable* BuildRunTable(QWidget* parent, const QString& name);
+void ShowRuns(TFigureTable& table, const TTableFigures& figures);
+
+} // namespace quintaro::ui

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/table_figures.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+
+namespace quintaro::ui {
+
+// The marks a number can carry on the statistics board.
+struct TNumberMarks {
+    bool MostSeen = false;
+    bool LongestAbsent = false;
+
+    bool operator==(const TNumberMarks&) const = default;
+};
+
+// One number of the statistics board: its tile colour, its number, its hits
+// and the spins since it was last seen, painted; its figures in words for a
+// screen reader. A label, so that a reader takes it for text to read.
+class TNumberCell : public QLabel {
+public:
+    TNumberCell(QWidget* parent, int number);
+
+    void Show(const TNumberFigures& figures, TNumberMarks marks);
+    const TNumberFigures& Figures() const { return FFigures; }
+    TNumberMarks Marks() const { return FMarks; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int FNumber;
+    TNumberFigures FFigures;
+    TNumberMarks FMarks;
+};
+
+// The 37 numbers in the main board's layout, the zero column and 3 x 12, with
+// a legend of the marks below them.
+class TNumbersBoard : public QWidget {
+public:
+    explicit TNumbersBoard(QWidget* parent);
+
+    void Show(const TTableFigures& figures);
+    const TNumberCell& Cell(int number) const { return *FCells[static_cast<std::size_t>(number)]; }
+
+private:
+    std::array<TNumberCell*, kWheelSize> FCells{};
+};
+
+} // namespace quintaro::ui

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/table_figures.h"
+
+#include <QString>
+
+namespace quintaro::ui {
+
+// The statistics window's own words. Counts take their Russian plural forms;
+// a number or a set not seen in this game is "не было", never a zero.
+inline constexpr char kStatisticsTitle[] = "Подробная статистика";
+inline constexpr char kNotYet[] = "не было";
+inline constexpr char kHonestLine[] =
+    "Каждый спин независим: эти цифры описывают сыгранную игру и не предсказывают следующее число.";
+
+// "3 раза".
+QString TimesText(int hits);
+// "5 спинов назад", "последний" for the last result itself, "не было".
+QString SpinsAgoText(const TSpinsSince& since);
+// "7 спинов".
+QString SpinsText(int spins);
+// Whole percentages as the main window writes them: "33 %".
+QString SharePercentText(int percent);
+// Tenths of a percent with a decimal comma: "32,4 %".
+QString FairShareText(int tenths);
+// The name of an even-money side as the main window's readout writes it.
+QString SideName(TTally side);
+
+// What a screen reader says of a number on the statistics board:
+// "17, чёрное: 3 раза, 5 спинов назад", or "17, чёрное: не было".
+QString NumberSpokenFigures(int number, const TNumberFigures& figures);
+
+} // namespace quintaro::ui

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/stats/wheel_picture.h"
+
+#include <QWidget>
+
+namespace quintaro::ui {
+
+// The wheel drawn with QPainter at whatever size the window gives it: the
+// pockets in wheel order, each with its hits as a bar toward the hub, the
+// last result and its neighbours lit, the sectors as arcs outside the ring.
+class TWheelView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TWheelView(QWidget* parent);
+
+    void Show(TWheelPicture picture);
+    const TWheelPicture& Picture() const { return FPicture; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TWheelPicture FPicture;
+};
+
+} // namespace quintaro::ui
