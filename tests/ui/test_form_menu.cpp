@@ -7,6 +7,7 @@
 #include "test_registry.h"
 
 #include "ui/paste_dialog.h"
+#include "ui/stats/statistics_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -122,6 +123,14 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
 void TFormMenuTest::entriesActFromTheKeyboard() {
     ClickTiles(Form(), {9, 0, 26});
     QMenu& menu = BoardMenu(Form());
+    Press(Form(), QKeyCombination(Qt::Key_Menu));
+    QTRY_VERIFY(menu.isVisible());
+    QTest::keyClick(&menu, Qt::Key_Return); // the first entry is lit
+    QTRY_VERIFY(!menu.isVisible());
+    const auto* statistics =
+        Form().findChild<ui::TStatisticsWindow*>(QStringLiteral("StatisticsWindow"));
+    QVERIFY(statistics != nullptr);
+    QVERIFY(statistics->isVisible());
     Press(Form(), QKeyCombination(Qt::Key_Menu));
     QTRY_VERIFY(menu.isVisible());
     QGuiApplication::clipboard()->clear();
