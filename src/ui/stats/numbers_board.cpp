@@ -140,6 +140,12 @@ void TNumberCell::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect cell = rect();
     painter.fillRect(cell, TileColour(WheelEntry(FNumber).TileColour));
+    // The marks go under the figures, which stay readable across a frame.
+    for (const TMarkLook& look : kMarkLooks) {
+        if (FMarks.*look.Flag) {
+            PaintMark(painter, cell, look);
+        }
+    }
     const int side = std::min(cell.width(), cell.height());
     painter.setPen(kYellow);
     painter.setFont(MakeFont(TFace::ArialNarrow, side * 2 / 5, {.Bold = true}));
@@ -152,11 +158,6 @@ void TNumberCell::paintEvent(QPaintEvent*) {
     painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("×%1").arg(FFigures.Hits));
     painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, ShortSpinsAgo(FFigures.SpinsSince));
-    for (const TMarkLook& look : kMarkLooks) {
-        if (FMarks.*look.Flag) {
-            PaintMark(painter, cell, look);
-        }
-    }
     if (hasFocus()) {
         painter.setPen(QPen(kWhite, 1, Qt::DotLine));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
