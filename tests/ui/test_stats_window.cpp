@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -119,6 +120,7 @@ private slots:
     void tableKeysTypedInItReachTheBoard_data();
     void tableKeysTypedInItReachTheBoard();
     void itsControlsKeepTheirOwnKeys();
+    void theGamesKeysWorkInIt();
     void followsEveryOperationOfTheGame();
     void emptyAfterAReset();
     void drawsNothingWhileHidden();
@@ -203,6 +205,19 @@ void TStatsWindowTest::itsControlsKeepTheirOwnKeys() {
     QCOMPARE(table->currentRow(), 1);
     QCOMPARE(table->currentColumn(), 1);
     QCOMPARE(Window().Board().Cell(0).Figures().Hits, 0); // nothing entered
+}
+
+void TStatsWindowTest::theGamesKeysWorkInIt() {
+    TFormPlayer player(Form());
+    player.Play({9, 14});
+    CHECKED(OpenByF2());
+    CHECKED(FocusInWindow(*Control<QTableWidget>(Window(), "StatsDozens")));
+    Type(Window(), {kUndoKey});
+    QCOMPARE(Window().Board().Cell(14).Figures().Hits, 0);
+    QCOMPARE(Window().Board().Cell(9).Figures().Hits, 1);
+    QGuiApplication::clipboard()->clear();
+    Type(Window(), {QKeyCombination(Qt::ControlModifier, Qt::Key_C)});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("9"));
 }
 
 void TStatsWindowTest::followsEveryOperationOfTheGame() {
