@@ -28,6 +28,7 @@ namespace {
 
 constexpr QSize kStartSize{1160, 800};
 constexpr int kGap = 8;
+constexpr QSize kUnknownFrame{16, 48};
 
 struct TSetTableLook {
     TNumberGroup Group;
@@ -218,10 +219,16 @@ void TStatisticsWindow::PlaceBesideOwner() {
         return;
     }
     const QRect room = screen->availableGeometry();
+    // Before its first show the window has no frame yet: room for a title bar.
+    const QSize known = frameGeometry().size() - size();
+    const QSize frame = known.isEmpty() ? kUnknownFrame : known;
+    // A small screen gets a smaller window.
+    resize(size().boundedTo(room.size() - frame));
+    const QSize outer = size() + frame;
     const QRect beside = owner->frameGeometry();
     const std::array candidates{
-        QRect(QPoint(beside.right() + 1 + kGap, beside.top()), size()),
-        QRect(QPoint(beside.left() - kGap - width(), beside.top()), size()),
+        QRect(QPoint(beside.right() + 1 + kGap, beside.top()), outer),
+        QRect(QPoint(beside.left() - kGap - outer.width(), beside.top()), outer),
     };
     for (const QRect& place : candidates) {
         if (room.contains(place)) {
@@ -230,8 +237,8 @@ void TStatisticsWindow::PlaceBesideOwner() {
         }
     }
     const QPoint over = beside.topLeft() + QPoint(6 * kGap, 6 * kGap);
-    move(std::max(room.left(), std::min(over.x(), room.right() - width())),
-         std::max(room.top(), std::min(over.y(), room.bottom() - height())));
+    move(std::max(room.left(), std::min(over.x(), room.right() + 1 - outer.width())),
+         std::max(room.top(), std::min(over.y(), room.bottom() + 1 - outer.height())));
 }
 
 void TStatisticsWindow::showEvent(QShowEvent* event) {
