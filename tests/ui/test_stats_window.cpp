@@ -341,12 +341,18 @@ void TStatsWindowTest::tablesAreAccessibleTablesWithHeaders() {
         QAccessibleInterface* cell = cells->cellAt(expected.Row, expected.Column);
         QVERIFY(cell != nullptr);
         QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(expected.Text));
+        // The toolkit hands the header cells to the caller, unregistered:
+        // registered here, the toolkit deletes them.
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();
+        const QString header =
+            headers.size() == 1 ? headers.front()->text(QAccessible::Name) : QString();
+        for (QAccessibleInterface* made : headers) {
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+        }
         QCOMPARE(headers.size(), 1);
         // Long captions stand on two lines; a reader says them as one.
-        QCOMPARE(headers.front()->text(QAccessible::Name).simplified(),
-                 QString::fromUtf8(expected.Header));
+        QCOMPARE(header.simplified(), QString::fromUtf8(expected.Header));
     }
     QCOMPARE(CellText(Window(), "StatsRuns", 3, 0), QStringLiteral("3")); // ODD, the whole game
     QCOMPARE(CellText(Window(), "StatsRuns", 0, 1), QStringLiteral("1")); // red's longest
