@@ -73,11 +73,16 @@ void TWindowHelpersTest::unreadableLinkFiles() {
     QVERIFY(QDir(FFolder.path()).mkdir(QStringLiteral("folder.txt")));
     QCOMPARE(ui::ReadBannerLink(FFolder.filePath(QStringLiteral("folder.txt"))), QString());
     QCOMPARE(ui::ReadBannerLink(QString()), QString());
+#ifdef _WIN32
+    // Windows keeps its pipes out of the file system; its device that stands for a file is NUL.
+    QCOMPARE(ui::ReadBannerLink(QStringLiteral("NUL")), QString());
+#else
     // A pipe with no writer would block the reader for good.
     const QString pipe = FFolder.filePath(QStringLiteral("pipe.txt"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QCOMPARE(ui::ReadBannerLink(pipe), QString());
     QCOMPARE(ui::ReadBannerLink(QStringLiteral("/dev/zero")), QString());
+#endif
 }
 
 void TWindowHelpersTest::linkUrl_data() {
