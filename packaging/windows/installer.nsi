@@ -3,7 +3,8 @@
 ; programs folder, a Start-menu shortcut, and an uninstaller listed in "Programs and Features".
 ; makensis gets VERSION, STAGE (the packaged folder), FILES and REMOVALS (the install and
 ; uninstall lines of its files, written by make-packages), ICON, LICENSE and OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit program: it also runs where Wine has no 32-bit side.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
@@ -58,5 +59,7 @@ Section "Uninstall"
     !include "${REMOVALS}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    ; The per-user programs folder, if the install made it and nothing else is in it.
+    RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
