@@ -177,6 +177,44 @@ TBannerCase NotOnWindows(TBannerCase state, const char* reason) {
     return state;
 }
 
+#ifdef _WIN32
+TBannerSetup Pipe() {
+    return [](const TFormFixture&) {};
+}
+
+TBannerSetup LinkToItself() {
+    return [](const TFormFixture&) {};
+}
+
+TBannerSetup Unreadable() {
+    return [](const TFormFixture& fixture) {
+        CHECKED(fixture.PutGoodBanner());
+        THeldFile::Hold(fixture.FolderFile(kBanner));
+    };
+}
+#else
+TBannerSetup Pipe() {
+    return [](const TFormFixture& fixture) {
+        const QByteArray path = QFile::encodeName(fixture.FolderFile(kBanner));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    };
+}
+
+TBannerSetup LinkToItself() {
+    return [](const TFormFixture& fixture) {
+        const QString path = fixture.FolderFile(kBanner);
+        QVERIFY(QFile::link(path, path));
+    };
+}
+
+TBannerSetup Unreadable() {
+    return [](const TFormFixture& fixture) {
+        CHECKED(fixture.PutGoodBanner());
+        QVERIFY(QFile::setPermissions(fixture.FolderFile(kBanner), {}));
+    };
+}
+#endif
+
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -298,36 +336,15 @@ void TProgramFilesTest::bannerFile_data() {
         Refused(
             [](const TFormFixture& fixture) { QVERIFY(QDir().mkdir(fixture.FolderFile(kBanner))); },
             kCannotOpen, kEndedAtTheBanner));
-#ifdef _WIN32
-    const TBannerSetup pipe = [](const TFormFixture&) {};
-    const TBannerSetup loop = [](const TFormFixture&) {};
-    const TBannerSetup unreadable = [](const TFormFixture& fixture) {
-        CHECKED(fixture.PutGoodBanner());
-        THeldFile::Hold(fixture.FolderFile(kBanner));
-    };
-#else
-    const TBannerSetup pipe = [](const TFormFixture& fixture) {
-        const QByteArray path = QFile::encodeName(fixture.FolderFile(kBanner));
-        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-    };
-    const TBannerSetup loop = [](const TFormFixture& fixture) {
-        const QString path = fixture.FolderFile(kBanner);
-        QVERIFY(QFile::link(path, path));
-    };
-    const TBannerSetup unreadable = [](const TFormFixture& fixture) {
-        CHECKED(fixture.PutGoodBanner());
-        QVERIFY(QFile::setPermissions(fixture.FolderFile(kBanner), {}));
-    };
-#endif
     // Reading a pipe nobody writes to would block the start-up for ever.
-    row("a pipe", NotOnWindows(Refused(pipe, kCannotOpen, kEndedAtTheBanner),
+    row("a pipe", NotOnWindows(Refused(Pipe(), kCannotOpen, kEndedAtTheBanner),
                                "Windows keeps named pipes out of the file system"));
     // A link that leads back to itself: no user, root included, can open it.
     row("a link to itself",
-        NotOnWindows(CannotOpen(loop, ELOOP),
+        NotOnWindows(CannotOpen(LinkToItself(), ELOOP),
                      "Windows makes symbolic links only with administrator rights or developer "
                      "mode, and QFile::link makes a shortcut file there"));
-    row("no read permission", CannotOpen(unreadable, EACCES));
+    row("no read permission", CannotOpen(Unreadable(), EACCES));
     // The user is told, the built-in banner stays and start-up goes on.
     row("empty", Refused(Bytes({}), kCannotShow, kStartedUp));
     row("text", Refused(Bytes("This is no picture.\n"), kCannotShow, kStartedUp));
