@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 override CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
-.PHONY: run test build configure sanitize fuzz package
+.PHONY: run test build configure sanitize fuzz package windows test-windows
 
 # The program alone: neither the tests nor the benchmarks, whose packages only
 # `make test` installs.
@@ -42,6 +42,21 @@ package:
 	scripts/install-deps package
 	cmake/build-package $(PACKAGE_DIR)
 	cmake/check-package $(PACKAGE_DIR)/quintaro_*.deb
+
+# The Windows program, cross-compiled, and its two packages in build-windows/: a portable zip and
+# an installer (see README.md). The Windows builds of Qt, libjpeg-turbo and GoogleTest are made
+# from Debian's sources once, into ${XDG_CACHE_HOME:-~/.cache}/quintaro/, and reused.
+WINDOWS_BUILD_DIR ?= build-windows
+windows:
+	scripts/install-deps windows
+	cmake/windows/build $(WINDOWS_BUILD_DIR) windows_packages
+
+# The engine, picture and window tests under Wine, then the packages: the zip's program started
+# under Wine on an X server, and the installer run silently, started and uninstalled.
+test-windows: windows
+	cmake/windows/build $(WINDOWS_BUILD_DIR) all
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j 1
+	cmake/windows/test-packages $(WINDOWS_BUILD_DIR)
 
 # Every build folder is a Ninja one (see cmake/configure).
 configure:

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -396,6 +400,20 @@ TEST(UnopenableFile, DirectoryGivesTheSystemsReason) {
     ExpectCannotOpen(QUINTARO_TEST_DATA_DIR, EISDIR);
 }
 
+#ifdef _WIN32
+// Windows has no read permission to take away; a file another program holds open without sharing
+// it is what cannot be read there.
+TEST(UnopenableFile, UnreadableFileGivesTheSystemsReason) {
+    const std::string path = ::testing::TempDir() + "quintaro_unreadable.jpg";
+    test::WriteBytes(path, ReadBytes(DataPath("rgb_baseline.jpg")));
+    const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ExpectCannotOpen(path, EACCES);
+    CloseHandle(held);
+    std::filesystem::remove(path);
+}
+#else
 TEST(UnopenableFile, UnreadableFileGivesTheSystemsReason) {
     const std::string path = ::testing::TempDir() + "quintaro_unreadable.jpg";
     test::WriteBytes(path, ReadBytes(DataPath("rgb_baseline.jpg")));
@@ -409,6 +427,7 @@ TEST(UnopenableFile, UnreadableFileGivesTheSystemsReason) {
         GTEST_SKIP() << "this user can read a file without read permission";
     }
 }
+#endif
 
 } // namespace
 } // namespace quintaro

@@ -22,9 +22,15 @@
 #include <QTest>
 #include <QTextEdit>
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -52,11 +58,45 @@ const QString kLink = QString::fromLatin1(ui::kBannerLinkFileName);
 const QSize kBuiltInBanner{160, 600};
 const QSize kGoodBanner{95, 79};
 
+#ifdef _WIN32
+qint64 PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return qint64(counters.PeakWorkingSetSize);
+}
+
+// Windows has no read permission to take away: there, a file that another program holds open
+// without sharing it is the one start-up cannot read. Held until the case ends.
+class THeldFile {
+public:
+    static void Hold(const QString& path) {
+        Handle() = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ, 0,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(Handle() != INVALID_HANDLE_VALUE);
+    }
+    THeldFile() = default;
+    THeldFile(const THeldFile&) = delete;
+    THeldFile& operator=(const THeldFile&) = delete;
+    ~THeldFile() {
+        if (Handle() != INVALID_HANDLE_VALUE) {
+            CloseHandle(Handle());
+            Handle() = INVALID_HANDLE_VALUE;
+        }
+    }
+
+private:
+    static HANDLE& Handle() {
+        static HANDLE held = INVALID_HANDLE_VALUE;
+        return held;
+    }
+};
+#else
 qint64 PeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return qint64(usage.ru_maxrss) * 1024;
 }
+#endif
 
 QByteArray ResourceBytes(const char* name) {
     QFile file(QStringLiteral(QUINTARO_RESOURCE_DIR "/") + QString::fromLatin1(name));
@@ -128,8 +168,52 @@ struct TBannerCase {
     bool RestIsWhole;
     QSize Banner; // the picture the banner shows afterwards
     TSlider Slider;
-    bool PeakMatters; // the file is far larger than anything start-up should hold
+    bool PeakMatters;                   // the file is far larger than anything start-up should hold
+    const char* NotOnWindows = nullptr; // why Windows has no such file, if it has none
 };
+
+TBannerCase NotOnWindows(TBannerCase state, const char* reason) {
+    state.NotOnWindows = reason;
+    return state;
+}
+
+#ifdef _WIN32
+TBannerSetup Pipe() {
+    return [](const TFormFixture&) {};
+}
+
+TBannerSetup LinkToItself() {
+    return [](const TFormFixture&) {};
+}
+
+TBannerSetup Unreadable() {
+    return [](const TFormFixture& fixture) {
+        CHECKED(fixture.PutGoodBanner());
+        THeldFile::Hold(fixture.FolderFile(kBanner));
+    };
+}
+#else
+TBannerSetup Pipe() {
+    return [](const TFormFixture& fixture) {
+        const QByteArray path = QFile::encodeName(fixture.FolderFile(kBanner));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    };
+}
+
+TBannerSetup LinkToItself() {
+    return [](const TFormFixture& fixture) {
+        const QString path = fixture.FolderFile(kBanner);
+        QVERIFY(QFile::link(path, path));
+    };
+}
+
+TBannerSetup Unreadable() {
+    return [](const TFormFixture& fixture) {
+        CHECKED(fixture.PutGoodBanner());
+        QVERIFY(QFile::setPermissions(fixture.FolderFile(kBanner), {}));
+    };
+}
+#endif
 
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -260,26 +344,14 @@ void TProgramFilesTest::bannerFile_data() {
             [](const TFormFixture& fixture) { QVERIFY(QDir().mkdir(fixture.FolderFile(kBanner))); },
             EISDIR));
     // Reading a pipe nobody writes to would block the start-up for ever.
-    row("a pipe", Refused(
-                      [](const TFormFixture& fixture) {
-                          const QByteArray path = QFile::encodeName(fixture.FolderFile(kBanner));
-                          QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-                      },
-                      kCannotOpen, kEndedAtTheBanner));
+    row("a pipe", NotOnWindows(Refused(Pipe(), kCannotOpen, kEndedAtTheBanner),
+                               "Windows keeps named pipes out of the file system"));
     // A link that leads back to itself: no user, root included, can open it.
-    row("a link to itself", CannotOpen(
-                                [](const TFormFixture& fixture) {
-                                    const QString path = fixture.FolderFile(kBanner);
-                                    QVERIFY(QFile::link(path, path));
-                                },
-                                ELOOP));
-    row("no read permission",
-        CannotOpen(
-            [](const TFormFixture& fixture) {
-                CHECKED(fixture.PutGoodBanner());
-                QVERIFY(QFile::setPermissions(fixture.FolderFile(kBanner), {}));
-            },
-            EACCES));
+    row("a link to itself",
+        NotOnWindows(CannotOpen(LinkToItself(), ELOOP),
+                     "Windows makes symbolic links only with administrator rights or developer "
+                     "mode, and QFile::link makes a shortcut file there"));
+    row("no read permission", CannotOpen(Unreadable(), EACCES));
     // The user is told, the built-in banner stays and start-up goes on.
     row("empty", Refused(Bytes({}), kCannotShow, kStartedUp));
     row("text", Refused(Bytes("This is no picture.\n"), kCannotShow, kStartedUp));
@@ -312,12 +384,20 @@ void TProgramFilesTest::bannerFile() {
     QFETCH(TBannerCase, state);
     TFormFixture fixture;
     FPeakMatters = state.PeakMatters;
+#ifdef _WIN32
+    if (state.NotOnWindows != nullptr) {
+        QSKIP(state.NotOnWindows);
+    }
+    const THeldFile heldUntilTheEnd;
+    CHECKED(state.Setup(fixture));
+#else
     CHECKED(state.Setup(fixture));
     // A user who reads files whatever their permissions (root) cannot see that row's refusal.
     const QString path = fixture.FolderFile(kBanner);
     if (state.Rest == Reason(EACCES) && ::access(QFile::encodeName(path).constData(), R_OK) == 0) {
         QSKIP("this user reads files without read permission");
     }
+#endif
     const ui::TForm1& form = fixture.Start();
     CHECKED(ExpectReported(fixture, state));
     QCOMPARE(BannerShown(form), state.Banner);

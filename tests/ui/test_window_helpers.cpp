@@ -16,6 +16,14 @@
 
 using namespace quintaro;
 
+namespace {
+
+QString ProgramFolder() {
+    return QDir::rootPath() + QStringLiteral("program");
+}
+
+} // namespace
+
 class TWindowHelpersTest : public QObject {
     Q_OBJECT
 
@@ -73,11 +81,16 @@ void TWindowHelpersTest::unreadableLinkFiles() {
     QVERIFY(QDir(FFolder.path()).mkdir(QStringLiteral("folder.txt")));
     QCOMPARE(ui::ReadBannerLink(FFolder.filePath(QStringLiteral("folder.txt"))), QString());
     QCOMPARE(ui::ReadBannerLink(QString()), QString());
+#ifdef _WIN32
+    // Windows keeps its pipes out of the file system; its device that stands for a file is NUL.
+    QCOMPARE(ui::ReadBannerLink(QStringLiteral("NUL")), QString());
+#else
     // A pipe with no writer would block the reader for good.
     const QString pipe = FFolder.filePath(QStringLiteral("pipe.txt"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QCOMPARE(ui::ReadBannerLink(pipe), QString());
     QCOMPARE(ui::ReadBannerLink(QStringLiteral("/dev/zero")), QString());
+#endif
 }
 
 void TWindowHelpersTest::linkUrl_data() {
@@ -89,15 +102,16 @@ void TWindowHelpersTest::linkUrl_data() {
                                 << QUrl("http://a.example/?q=1&r=2");
     QTest::newRow("absolute path")
         << QString("/opt/offer.pdf") << QUrl::fromLocalFile("/opt/offer.pdf");
+    // A folder absolute on every system: on Windows a path needs its drive.
     QTest::newRow("relative path")
-        << QString("docs/offer.pdf") << QUrl::fromLocalFile("/program/docs/offer.pdf");
+        << QString("docs/offer.pdf") << QUrl::fromLocalFile(ProgramFolder() + "/docs/offer.pdf");
     QTest::newRow("empty") << QString() << QUrl();
 }
 
 void TWindowHelpersTest::linkUrl() {
     QFETCH(QString, text);
     QFETCH(QUrl, url);
-    QCOMPARE(ui::LinkUrl(text, QStringLiteral("/program")), url);
+    QCOMPARE(ui::LinkUrl(text, ProgramFolder()), url);
 }
 
 void TWindowHelpersTest::emptyLinkOpensNothing() {
