@@ -80,7 +80,6 @@ const std::vector<TSectorArc>& SectorArcs() {
 
 TWheelPicture WheelPicture(const TTableFigures& figures) {
     TWheelPicture picture;
-    picture.Arcs = SectorArcs();
     for (std::size_t place = 0; place < kWheelSize; ++place) {
         const int number = kWheelOrder[place];
         const int hits = figures.Numbers[static_cast<std::size_t>(number)].Hits;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,17 +33,18 @@ struct TSectorArc {
     std::size_t Sector = 0; // its place among the sectors, the same for each of its arcs
 };
 
-// Everything the wheel is told to draw, pockets in wheel order.
+// The sectors' arcs, the same for every game: Orphelins is two.
+const std::vector<TSectorArc>& SectorArcs();
+
+// Everything the wheel is told to draw, pockets in wheel order. The arcs are
+// the fixed ones, seen rather than copied at every draw.
 struct TWheelPicture {
     std::array<TWheelPocket, kWheelSize> Pockets{};
     int MostHits = 0; // the scale of the pockets' bars
-    std::vector<TSectorArc> Arcs;
+    std::span<const TSectorArc> Arcs = SectorArcs();
 };
 
 TWheelPicture WheelPicture(const TTableFigures& figures);
-
-// The sectors' arcs, the same for every game: Orphelins is two.
-const std::vector<TSectorArc>& SectorArcs();
 
 // The wheel in words: the last result and its neighbours, then every
 // pocket's hits in wheel order.
