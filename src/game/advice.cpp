@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/advice.h"
 
+#include "game/wheel_table.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -64,13 +66,35 @@ const TPairText& TextOf(TPair pair) {
 
 void AdviseSide(const TSideText& side, int figure, int threshold, TLineWriter& advice,
                 TGameReadout& readout) {
-    if (threshold < figure) {
+    if (IsAdvised(figure, threshold)) {
         advice.Add(side.AdviceLine);
         side.Mark(readout);
     }
 }
 
 } // namespace
+
+bool SideWins(TSide side, int number) {
+    const TWheelEntry& entry = WheelEntry(number);
+    if (entry.IsZero()) {
+        return false;
+    }
+    switch (side) {
+    case TSide::Black:
+        return entry.ColourBit == '0';
+    case TSide::Red:
+        return entry.ColourBit == '1';
+    case TSide::Even:
+        return entry.ParityBit == '1';
+    case TSide::Odd:
+        return entry.ParityBit == '0';
+    case TSide::Low:
+        return entry.RangeBit == '1';
+    case TSide::High:
+        return entry.RangeBit == '0';
+    }
+    return false;
+}
 
 TPairFigures FiguresFor(TPair pair, int share) {
     if (pair == TPair::Colour) {

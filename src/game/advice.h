@@ -9,6 +9,26 @@ namespace quintaro {
 // The three even-money pairs, in the order the cycle writes them.
 enum class TPair { Colour, Parity, Range };
 
+// The six even-money sides, in the order the advice is written: each pair's
+// first side (the first of its figures), then its second.
+enum class TSide { Black, Red, Even, Odd, Low, High };
+inline constexpr int kSideCount = 6;
+
+// A pair's side, first or second, in the order of its figures.
+constexpr TSide SideOf(TPair pair, bool second) {
+    return static_cast<TSide>(2 * static_cast<int>(pair) + (second ? 1 : 0));
+}
+
+// The one test the advice makes: a side is advised when its probability
+// figure is strictly above the threshold.
+constexpr bool IsAdvised(int figure, int threshold) {
+    return threshold < figure;
+}
+
+// Whether a result (0-36) wins an even-money bet on a side. Zero loses every
+// side, as the even-money bets of a single-zero table do.
+bool SideWins(TSide side, int number);
+
 // The two probability figures of a pair, in the order of its lines; they
 // always add up to 100.
 struct TPairFigures {

@@ -4,7 +4,11 @@
 
 #include "game_fixtures.h"
 
+#include "shared/red_numbers.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quintaro {
 namespace {
@@ -158,6 +162,22 @@ TEST(PairFigures, ColourShowsTheShareFirstTheOthersTheRest) {
     EXPECT_EQ(FiguresFor(TPair::Colour, 58).Second, 42);
     EXPECT_EQ(FiguresFor(TPair::Parity, 58).First, 42);
     EXPECT_EQ(FiguresFor(TPair::Range, 0).First, 100);
+}
+
+// Every side against every result, checked against the red list and the number itself rather
+// than the wheel table: zero loses all six.
+TEST(SideWins, EachResultWinsExactlyOneSideOfEachPairAndZeroNone) {
+    for (int number = 0; number <= 36; ++number) {
+        const bool red = test::kRedNumbers.count(number) == 1;
+        const bool live = number != 0;
+        EXPECT_EQ(SideWins(TSide::Red, number), live && red) << number;
+        EXPECT_EQ(SideWins(TSide::Black, number), live && !red) << number;
+        EXPECT_EQ(SideWins(TSide::Even, number), live && number % 2 == 0) << number;
+        EXPECT_EQ(SideWins(TSide::Odd, number), live && number % 2 == 1) << number;
+        EXPECT_EQ(SideWins(TSide::Low, number), live && number <= 18) << number;
+        EXPECT_EQ(SideWins(TSide::High, number), live && number >= 19) << number;
+    }
+    EXPECT_THROW(static_cast<void>(SideWins(TSide::Red, 37)), std::out_of_range);
 }
 
 } // namespace
