@@ -28,17 +28,9 @@ void EmptyBoxes(TGameReadout& readout) {
     const TGameBoxes emptied(readout);
 }
 
-// A number appends one entry and the cycle drops one; a zero appends nothing,
-// so the window keeps its latest twelve results instead of shrinking.
-void KeepLatestTwelve(TSpinWindow& window) {
-    if (window.Count() > kWindowLength) {
-        window.DropOldest();
-    }
-}
-
-void WritePair(TPair pair, const TSpinWindow& window, int threshold, TGameBoxes& boxes,
+void WritePair(TPair pair, const TRecentWindows& windows, int threshold, TGameBoxes& boxes,
                TGameReadout& readout) {
-    const TPairFigures figures = FiguresFor(pair, ShareOf(window));
+    const TPairFigures figures = windows.Figures(pair);
     WriteProbabilityLines(pair, figures, boxes.Probability);
     AdvisePair(pair, figures, threshold, boxes.Advisor, readout);
 }
@@ -46,8 +38,7 @@ void WritePair(TPair pair, const TSpinWindow& window, int threshold, TGameBoxes&
 } // namespace
 
 TSpinGame::TSpinGame()
-    : FColourWindow(DefaultWindowTemplate()), FParityWindow(DefaultWindowTemplate()),
-      FRangeWindow(DefaultWindowTemplate()), FWindowTemplate(DefaultWindowTemplate()) {}
+    : FWindows(DefaultWindowTemplate()), FWindowTemplate(DefaultWindowTemplate()) {}
 
 void TSpinGame::RecordSpin(int number, int threshold) {
     // Validate before touching anything, so a bad number leaves the game as it was.
@@ -61,9 +52,7 @@ void TSpinGame::RecordSpin(int number, int threshold) {
 }
 
 void TSpinGame::RecordNumber(const TWheelEntry& entry, int threshold) {
-    FColourWindow.Append(entry.ColourBit);
-    FParityWindow.Append(entry.ParityBit);
-    FRangeWindow.Append(entry.RangeBit);
+    FWindows.Record(entry);
     FTallies.Raise(entry.ColourTally());
     FTallies.Raise(entry.ParityTally());
     FTallies.Raise(entry.RangeTally());
@@ -90,16 +79,14 @@ void TSpinGame::RunComputeCycle(int threshold) {
     TLineWriter percents(FReadout.PercentLines);
     FReadout.PercentVisible = true;
     ResetIndicator(FReadout);
-    KeepLatestTwelve(FColourWindow);
-    KeepLatestTwelve(FParityWindow);
-    KeepLatestTwelve(FRangeWindow);
+    FWindows.KeepLatestTwelve();
     if (FSpinHistory.size() > kHistoryLimit) {
         FSpinHistory.clear();
     }
     ShowOrGreet(FMoveCount, boxes.Advisor, FReadout);
-    WritePair(TPair::Colour, FColourWindow, threshold, boxes, FReadout);
-    WritePair(TPair::Parity, FParityWindow, threshold, boxes, FReadout);
-    WritePair(TPair::Range, FRangeWindow, threshold, boxes, FReadout);
+    WritePair(TPair::Colour, FWindows, threshold, boxes, FReadout);
+    WritePair(TPair::Parity, FWindows, threshold, boxes, FReadout);
+    WritePair(TPair::Range, FWindows, threshold, boxes, FReadout);
     ++FMoveCount;
     if (FMoveCount > kMoveLimit) {
         FReadout.CloseRequested = true;
@@ -115,9 +102,7 @@ void TSpinGame::ZeroCounters() {
 
 void TSpinGame::Reset() {
     ZeroCounters();
-    FColourWindow.RefillFrom(FWindowTemplate);
-    FParityWindow.RefillFrom(FWindowTemplate);
-    FRangeWindow.RefillFrom(FWindowTemplate);
+    FWindows.RefillFrom(FWindowTemplate);
     EmptyBoxes(FReadout);
     FSpinHistory.clear();
     FResults.Clear();

@@ -4,6 +4,7 @@
 #include "game/advice.h"
 #include "game/game_readout.h"
 #include "game/game_results.h"
+#include "game/recent_windows.h"
 #include "game/spin_window.h"
 #include "game/tallies.h"
 #include "game/wheel_table.h"
@@ -48,9 +49,9 @@ public:
     std::int32_t HighCount() const { return FTallies[TTally::High]; }
     std::int32_t ZeroCount() const { return FTallies[TTally::Zero]; }
 
-    const TSpinWindow& ColourWindow() const { return FColourWindow; }
-    const TSpinWindow& ParityWindow() const { return FParityWindow; }
-    const TSpinWindow& RangeWindow() const { return FRangeWindow; }
+    const TSpinWindow& ColourWindow() const { return FWindows.Window(TPair::Colour); }
+    const TSpinWindow& ParityWindow() const { return FWindows.Window(TPair::Parity); }
+    const TSpinWindow& RangeWindow() const { return FWindows.Window(TPair::Range); }
     const TSpinWindow& WindowTemplate() const { return FWindowTemplate; }
 
     const std::string& SpinHistory() const { return FSpinHistory; }
@@ -70,9 +71,7 @@ private:
     std::int32_t FMoveCount = 0;
     TTallies FTallies;
 
-    TSpinWindow FColourWindow;
-    TSpinWindow FParityWindow;
-    TSpinWindow FRangeWindow;
+    TRecentWindows FWindows;
     TSpinWindow FWindowTemplate;
 
     std::string FSpinHistory;
