@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// One pass over simulated spins judges all sixteen thresholds: the windows and their figures do
+// not depend on the threshold, only the advice test does, and that test is the game's own.
+#include "game/advisor_simulation.h"
+
+#include "game/advice.h"
+#include "game/random_stream.h"
+#include "game/recent_windows.h"
+#include "game/wheel_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <thread>
+#include <utility>
+
+namespace quintaro {
+
+namespace {
+
+// About this many spins a chunk: enough chunks for every core from the shortest run on, few
+// enough that their records stay small for the longest.
+constexpr std::int64_t kChunkTarget = std::int64_t{1} << 16;
+
+// The sides of one result or one piece of advice, one bit a TSide.
+using TSideMask = std::uint8_t;
+using TSideFigures = std::array<int, kSideCount>;
+
+std::int64_t ChunkSpins(const TSimulationSettings& settings) {
+    const std::int64_t games = (kChunkTarget + settings.GameLength - 1) / settings.GameLength;
+    return games * settings.GameLength;
+}
+
+TSideMask Bit(TSide side) {
+    return static_cast<TSideMask>(1U << static_cast<unsigned>(side));
+}
+
+// The sides each result wins, as the bets are judged.
+const std::array<TSideMask, kWheelSize>& WinningSides() {
+    static const auto table = [] {
+        std::array<TSideMask, kWheelSize> sides{};
+        for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+            for (int side = 0; side < kSideCount; ++side) {
+                if (SideWins(static_cast<TSide>(side), number)) {
+                    sides[static_cast<std::size_t>(number)] |= Bit(static_cast<TSide>(side));
+                }
+            }
+        }
+        return sides;
+    }();
+    return table;
+}
+
+TSideFigures SideFigures(const TRecentWindows& windows) {
+    TSideFigures figures{};
+    for (const TPair pair : {TPair::Colour, TPair::Parity, TPair::Range}) {
+        const TPairFigures pairFigures = windows.Figures(pair);
+        figures[static_cast<std::size_t>(SideOf(pair, false))] = pairFigures.First;
+        figures[static_cast<std::size_t>(SideOf(pair, true))] = pairFigures.Second;
+    }
+    return figures;
+}
+
+TSideMask AdvisedSides(const TSideFigures& figures, int threshold) {
+    TSideMask advised = 0;
+    for (int side = 0; side < kSideCount; ++side) {
+        if (IsAdvised(figures[static_cast<std::size_t>(side)], threshold)) {
+            advised |= Bit(static_cast<TSide>(side));
+        }
+    }
+    return advised;
+}
+
+// A chunk's figures, its units counted from the chunk's start.
+struct TChunkFigures {
+    using TUnits = std::array<std::int64_t, kThresholdCount>;
+
+    std::array<TThresholdFigures, kThresholdCount> Thresholds{};
+    std::vector<std::pair<int, TUnits>> Steps; // the bankroll steps taken inside the chunk
+};
+
+// The games of one chunk, played as a player would play them: every result recorded, each
+// threshold's advice on it judged by the next result of the same game, a reset after the last.
+class TChunkRun {
+public:
+    TChunkRun(const TSimulationSettings& settings, std::int64_t index)
+        : FSettings(settings), FChunk(ChunkAt(settings, index)), FRandom(settings.Seed, index),
+          FWindows(DefaultWindowTemplate()) {
+        int step = 1;
+        while (step <= kBankrollSteps && BankrollSpin(settings.Spins, step) <= FChunk.First) {
+            ++step;
+        }
+        AimAt(step);
+    }
+
+    TChunkFigures Run() {
+        for (std::int64_t spin = 1; spin <= FChunk.Spins; ++spin) {
+            Spin();
+            if (FChunk.First + spin == FNextSpin) {
+                TakeBankrollStep();
+            }
+        }
+        return std::move(FFigures);
+    }
+
+private:
+    // The next bankroll step to take, and the spin it is taken after.
+    void AimAt(int step) {
+        FNextStep = step;
+        FNextSpin = step <= kBankrollSteps ? BankrollSpin(FSettings.Spins, step) : -1;
+    }
+
+    void Spin() {
+        const int number = FairSpin(FRandom);
+        Judge(WinningSides()[static_cast<std::size_t>(number)]);
+        if (++FMoves == FSettings.GameLength) {
+            // The advice on a game's last result has no next result to be judged by.
+            FWindows.RefillFrom(DefaultWindowTemplate());
+            FPending.fill(0);
+            FMoves = 0;
+            return;
+        }
+        FWindows.Record(WheelEntry(number));
+        FWindows.KeepLatestTwelve();
+        const TSideFigures figures = SideFigures(FWindows);
+        for (int t = 0; t < kThresholdCount; ++t) {
+            FPending[static_cast<std::size_t>(t)] = AdvisedSides(figures, kLowestThreshold + t);
+        }
+    }
+
+    void Judge(TSideMask winning) {
+        for (std::size_t t = 0; t < kThresholdCount; ++t) {
+            FFigures.Thresholds[t].Bets += std::popcount(FPending[t]);
+            FFigures.Thresholds[t].Won +=
+                std::popcount(static_cast<TSideMask>(FPending[t] & winning));
+        }
+    }
+
+    void TakeBankrollStep() {
+        TChunkFigures::TUnits units{};
+        for (std::size_t t = 0; t < kThresholdCount; ++t) {
+            units[t] = FFigures.Thresholds[t].Units();
+        }
+        FFigures.Steps.emplace_back(FNextStep, units);
+        AimAt(FNextStep + 1);
+    }
+
+    const TSimulationSettings& FSettings;
+    const TChunk FChunk;
+    TRandomStream FRandom;
+    TRecentWindows FWindows;
+    std::array<TSideMask, kThresholdCount> FPending{};
+    int FMoves = 0;
+    int FNextStep = 1;
+    std::int64_t FNextSpin = -1;
+    TChunkFigures FFigures;
+};
+
+// The chunks in their order, whichever thread ran which: the same figures for any number of
+// threads.
+TSimulationFigures Merge(const TSimulationSettings& settings,
+                         const std::vector<TChunkFigures>& chunks) {
+    TSimulationFigures figures;
+    figures.Settings = settings;
+    for (const TChunkFigures& chunk : chunks) {
+        for (const auto& [step, units] : chunk.Steps) {
+            for (std::size_t t = 0; t < kThresholdCount; ++t) {
+                figures.Bankroll[t][static_cast<std::size_t>(step)] =
+                    figures.Thresholds[t].Units() + units[t];
+            }
+        }
+        for (std::size_t t = 0; t < kThresholdCount; ++t) {
+            figures.Thresholds[t].Bets += chunk.Thresholds[t].Bets;
+            figures.Thresholds[t].Won += chunk.Thresholds[t].Won;
+        }
+    }
+    return figures;
+}
+
+} // namespace
+
+bool IsValid(const TSimulationSettings& settings) {
+    return settings.Spins >= TSimulationSettings::kFewestSpins &&
+           settings.Spins <= TSimulationSettings::kMostSpins && settings.GameLength >= 1 &&
+           settings.GameLength <= kMoveLimit;
+}
+
+const TThresholdFigures& TSimulationFigures::At(int threshold) const {
+    return Thresholds.at(static_cast<std::size_t>(threshold - kLowestThreshold));
+}
+
+const TSimulationFigures::TBankroll& TSimulationFigures::BankrollAt(int threshold) const {
+    return Bankroll.at(static_cast<std::size_t>(threshold - kLowestThreshold));
+}
+
+std::int64_t BankrollSpin(std::int64_t spins, int step) {
+    return spins * step / kBankrollSteps;
+}
+
+std::int64_t ChunkCount(const TSimulationSettings& settings) {
+    const std::int64_t size = ChunkSpins(settings);
+    return (settings.Spins + size - 1) / size;
+}
+
+TChunk ChunkAt(const TSimulationSettings& settings, std::int64_t index) {
+    const std::int64_t size = ChunkSpins(settings);
+    const std::int64_t first = index * size;
+    return {first, std::min(size, settings.Spins - first)};
+}
+
+std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& settings, int threads,
+                                                TSimulationProgress& progress) {
+    if (!IsValid(settings)) {
+        return std::nullopt;
+    }
+    const std::int64_t count = ChunkCount(settings);
+    std::vector<TChunkFigures> chunks(static_cast<std::size_t>(count));
+    std::atomic<std::int64_t> next{0};
+    const auto work = [&] {
+        for (std::int64_t index = next++; index < count && !progress.CancelRequested;
+             index = next++) {
+            chunks[static_cast<std::size_t>(index)] = TChunkRun(settings, index).Run();
+            progress.SpinsDone += ChunkAt(settings, index).Spins;
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int thread = 1; thread < std::max(threads, 1); ++thread) {
+        workers.emplace_back(work);
+    }
+    work();
+    workers.clear(); // joins them
+    if (progress.CancelRequested) {
+        return std::nullopt;
+    }
+    return Merge(settings, chunks);
+}
+
+int AllCores() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+} // namespace quintaro
