@@ -6,6 +6,7 @@
 #include "game/advice.h"
 #include "game/random_stream.h"
 #include "game/recent_windows.h"
+#include "game/share_interval.h"
 #include "game/wheel_table.h"
 
 #include <algorithm>
@@ -232,6 +233,34 @@ std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& setti
         return std::nullopt;
     }
     return Merge(settings, chunks);
+}
+
+double BetsPer100Spins(const TThresholdFigures& figures, std::int64_t spins) {
+    return spins > 0 ? 100.0 * static_cast<double>(figures.Bets) / static_cast<double>(spins) : 0;
+}
+
+double UnitsPer100Bets(const TThresholdFigures& figures) {
+    return figures.Bets > 0
+               ? 100.0 * static_cast<double>(figures.Units()) / static_cast<double>(figures.Bets)
+               : 0;
+}
+
+TSimulationSummary Summarise(const TSimulationFigures& figures) {
+    TSimulationSummary summary;
+    for (int threshold = kLowestThreshold; threshold <= kHighestThreshold; ++threshold) {
+        const TThresholdFigures& judged = figures.At(threshold);
+        if (judged.Bets == 0) {
+            continue;
+        }
+        const double share = WonShare(judged.Won, judged.Bets);
+        summary.LowestShare = summary.AnyBets ? std::min(summary.LowestShare, share) : share;
+        summary.HighestShare = summary.AnyBets ? std::max(summary.HighestShare, share) : share;
+        summary.AnyBets = true;
+        if (!WilsonInterval(judged.Won, judged.Bets).Contains(kFairWinShare)) {
+            summary.UnlikeFairBet.push_back(threshold);
+        }
+    }
+    return summary;
 }
 
 int AllCores() {

@@ -86,6 +86,20 @@ struct TSimulationProgress {
 std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& settings, int threads,
                                                 TSimulationProgress& progress);
 
+// A threshold's figures as rates: bets advised per 100 spins, units per 100 bets (0 for none).
+double BetsPer100Spins(const TThresholdFigures& figures, std::int64_t spins);
+double UnitsPer100Bets(const TThresholdFigures& figures);
+
+// What a run says in one sentence: the range of the thresholds' shares won, and those whose 95 %
+// interval misses a fair bet's share (about one in twenty misses it by chance alone).
+struct TSimulationSummary {
+    bool AnyBets = false;
+    double LowestShare = 0;
+    double HighestShare = 0;
+    std::vector<int> UnlikeFairBet;
+};
+TSimulationSummary Summarise(const TSimulationFigures& figures);
+
 // Every core the machine reports, at least one.
 int AllCores();
 
