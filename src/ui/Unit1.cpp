@@ -14,6 +14,7 @@
 #include "ui/paste_dialog.h"
 #include "ui/program_icon.h"
 #include "ui/readout_drawing.h"
+#include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
@@ -136,6 +137,8 @@ void TForm1::WireKeys() {
             FMenuBar, &TMenuBar::OpenFromKeyboard);
     connect(AddWindowAction("StatisticsAction", {QKeySequence(Qt::Key_F2)}), &QAction::triggered,
             this, &TForm1::ShowStatistics);
+    connect(AddWindowAction("SimulationAction", {QKeySequence(Qt::Key_F3)}), &QAction::triggered,
+            this, &TForm1::ShowSimulation);
     // Text boxes keep their own copy and paste, as they keep their undo.
     AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
     AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
@@ -158,6 +161,10 @@ void TForm1::BuildBoardMenu() {
          &TForm1::PasteResults},
         {"CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
          &TForm1::CopyResults},
+        {"SimulationEntry",
+         "Проверка советника",
+         {QKeySequence(Qt::Key_F3)},
+         &TForm1::ShowSimulation},
     };
     for (const auto& entry : entries) {
         connect(FBoardMenu->AddEntry(entry.Name, entry.Caption, entry.Keys), &QAction::triggered,
@@ -313,8 +320,17 @@ void TForm1::Bnrcl() {
 void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
         FStatistics = new TStatisticsWindow(this, FGame);
+        connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
+                &TForm1::ShowSimulation);
     }
     FStatistics->Open();
+}
+
+void TForm1::ShowSimulation() {
+    if (FSimulation == nullptr) {
+        FSimulation = new TSimulationWindow(this);
+    }
+    FSimulation->Open();
 }
 
 void TForm1::PasteResults() {

@@ -20,6 +20,7 @@ namespace quintaro::ui {
 class TBoardMenu;
 class TMenuBar;
 class TPasteDialog;
+class TSimulationWindow;
 class TStatisticsWindow;
 class TTableKeys;
 class TTileMark;
@@ -56,6 +57,8 @@ public slots:
 
     // Opens the statistics window beside this one, or brings it back.
     void ShowStatistics();
+    // Opens "Проверка советника", the advisor tried on a simulated wheel, or brings it back.
+    void ShowSimulation();
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
@@ -103,9 +106,10 @@ private:
     TMenuBar* FMenuBar = nullptr;
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;
-    bool FPasteNewestFirst = false; // the dialog's checkbox, kept while the program runs
+    bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
     QString FBannerLink;
+    TSimulationWindow* FSimulation = nullptr; // made on first use too
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
 };

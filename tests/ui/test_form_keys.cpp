@@ -582,11 +582,10 @@ void TFormKeysTest::clickOnTheBoardTakesTheKeysBack() {
 }
 
 void TFormKeysTest::boardTooltipTellsTheKeys() {
-    QCOMPARE(
-        Control<QWidget>(Form(), "Panel1")->toolTip(),
-        QStringLiteral("Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · "
-                       "Ctrl+Y — повтор · F2 — статистика · Ctrl+V — вставка · Ctrl+C — копия · "
-                       "Shift+F10 — меню"));
+    QCOMPARE(Control<QWidget>(Form(), "Panel1")->toolTip(),
+             QStringLiteral("Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · "
+                            "Ctrl+Y — повтор · F2 — статистика · F3 — проверка советника · "
+                            "Ctrl+V — вставка · Ctrl+C — копия · Shift+F10 — меню"));
     // The tiles have none of their own, so the board's shows over them.
     QVERIFY(Tile(Form(), 17).toolTip().isEmpty());
 }

@@ -107,12 +107,13 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
     }
     QCOMPARE(captions, (QStringList{QStringLiteral("Подробная статистика"),
                                     QStringLiteral("Вставить результаты…"),
-                                    QStringLiteral("Копировать результаты")}));
+                                    QStringLiteral("Копировать результаты"),
+                                    QStringLiteral("Проверка советника")}));
     QCOMPARE(keys, (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"),
-                                QStringLiteral("Ctrl+C")}));
+                                QStringLiteral("Ctrl+C"), QStringLiteral("F3")}));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
     QVERIFY(spoken != nullptr);
-    QCOMPARE(spoken->childCount(), 3);
+    QCOMPARE(spoken->childCount(), 4);
     for (int entry = 0; entry < spoken->childCount(); ++entry) {
         QCOMPARE(spoken->child(entry)->text(QAccessible::Name), captions[entry]);
         QCOMPARE(spoken->child(entry)->role(), QAccessible::MenuItem);

@@ -4,6 +4,7 @@
 #include "game/table_figures.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/readable_widgets.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/numbers_board.h"
 #include "ui/stats/results_line.h"
@@ -11,16 +12,15 @@
 #include "ui/stats/wheel_view.h"
 #include "ui/table_keys.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <array>
-#include <mutex>
 
 namespace quintaro::ui {
 
@@ -67,49 +67,24 @@ QWidget* Section(QWidget* parent, const QString& caption, QWidget* content,
     return section;
 }
 
-// The roles a screen reader expects of the window's own widgets: the window
-// a window, the drawn wheel a picture.
-struct TAccessibleRole {
-    const QMetaObject* Class;
-    QAccessible::Role Role;
-};
-
-// A plain widget is a "filler" to a reader, which then neither announces the
-// window nor says what the wheel is.
-const std::array kRoles{
-    TAccessibleRole{&TStatisticsWindow::staticMetaObject, QAccessible::Window},
-    TAccessibleRole{&TWheelView::staticMetaObject, QAccessible::Graphic},
-};
-
-QAccessibleInterface* StatisticsAccessible(const QString& className, QObject* object) {
-    for (const TAccessibleRole& role : kRoles) {
-        if (className == QLatin1String(role.Class->className()) && object->isWidgetType()) {
-            return new QAccessibleWidget(static_cast<QWidget*>(object), role.Role);
-        }
-    }
-    return nullptr;
-}
-
-// Installed once, however many windows are made.
-void InstallStatisticsAccessibility() {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(StatisticsAccessible); });
-}
-
-QLabel* ReadableLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
-    return label;
+// The advisor's check, from here as from the board's menu. F3 needs nothing here: while this
+// tool window is active, the main window's keys work.
+QPushButton* SimulationButton(TStatisticsWindow* window) {
+    auto* button = new QPushButton(QString::fromUtf8("Проверка советника (F3)"), window);
+    button->setObjectName(QStringLiteral("StatsSimulationButton"));
+    QObject::connect(button, &QPushButton::clicked, window,
+                     &TStatisticsWindow::simulationRequested);
+    return button;
 }
 
 } // namespace
 
 TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
     : QWidget(owner, Qt::Tool), FGame(game) {
-    InstallStatisticsAccessibility();
+    // A plain widget is a "filler" to a reader, which then neither announces the window nor says
+    // what the wheel is.
+    SetAccessibleRole(staticMetaObject, QAccessible::Window);
+    SetAccessibleRole(TWheelView::staticMetaObject, QAccessible::Graphic);
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QString::fromUtf8(kStatisticsTitle));
     setAccessibleName(QString::fromUtf8(kStatisticsTitle));
@@ -168,7 +143,10 @@ void TStatisticsWindow::BuildContent() {
     QLabel* honest = ReadableLabel(this, "StatsHonestLine");
     honest->setText(QString::fromUtf8(kHonestLine));
     honest->setFont(MakeFont(TFace::MsSansSerif, 12, {.Italic = true}));
-    column->addWidget(honest);
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(honest, 1);
+    lastRow->addWidget(SimulationButton(this));
+    column->addLayout(lastRow);
 }
 
 void TStatisticsWindow::Open() {

@@ -39,6 +39,8 @@ public:
 
 signals:
     void drawn(); // once for each time the window is drawn again
+    // Its button asks for the advisor's check on a simulated wheel.
+    void simulationRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Formatting only: every figure comes worked out from the engine.
+#include "ui/simulation/simulation_texts.h"
+
+#include "game/share_interval.h"
+#include "ui/russian_words.h"
+
+#include <cmath>
+
+namespace quintaro::ui {
+
+namespace {
+
+const QChar kNoBreakSpace(0x00A0);
+const QChar kMinus(0x2212);
+const QChar kEnDash(0x2013);
+
+QString SignedText(bool negative, const QString& digits) {
+    return negative ? kMinus + digits : digits;
+}
+
+// "48,62 (48,56–48,69)", in percent as the column's title says.
+QString ShareWithInterval(const TThresholdFigures& judged) {
+    if (judged.Bets == 0) {
+        return QString(kEnDash);
+    }
+    const TShareInterval interval = WilsonInterval(judged.Won, judged.Bets);
+    return DecimalText(100 * WonShare(judged.Won, judged.Bets), 2) + QStringLiteral(" (") +
+           DecimalText(100 * interval.Low, 2) + kEnDash + DecimalText(100 * interval.High, 2) +
+           QLatin1Char(')');
+}
+
+// "угадали 48,6 %" where the thresholds agree to a tenth, else "угадали от 48,4 до 48,8 %": the
+// sentence rounds as a person would say it; the table gives the hundredths.
+QString WonPart(const TSimulationSummary& summary) {
+    const QString lowest = DecimalText(100 * summary.LowestShare);
+    const QString highest = DecimalText(100 * summary.HighestShare);
+    if (lowest == highest) {
+        return QString::fromUtf8("угадали ") + lowest + kNoBreakSpace + QLatin1Char('%');
+    }
+    return QString::fromUtf8("угадали от ") + lowest + QString::fromUtf8(" до ") + highest +
+           kNoBreakSpace + QLatin1Char('%');
+}
+
+QString ThresholdList(const std::vector<int>& thresholds) {
+    QStringList names;
+    for (const int threshold : thresholds) {
+        names << QString::number(threshold);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString GroupedNumber(std::int64_t value) {
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (qsizetype place = digits.size() - 3; place > 0; place -= 3) {
+        digits.insert(place, kNoBreakSpace);
+    }
+    return SignedText(value < 0, digits);
+}
+
+QString DecimalText(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::round(std::abs(value) * scale);
+    QString digits = QString::number(scaled / scale, 'f', decimals);
+    digits.replace(QLatin1Char('.'), QLatin1Char(','));
+    return SignedText(value < 0 && scaled > 0, digits);
+}
+
+QString PercentText(double share) {
+    return DecimalText(100 * share, 2) + kNoBreakSpace + QLatin1Char('%');
+}
+
+QString SpinCount(std::int64_t spins) {
+    return GroupedNumber(spins) + QLatin1Char(' ') +
+           Plural(static_cast<int>(spins % 100), "спин", "спина", "спинов");
+}
+
+QStringList ThresholdColumns() {
+    // Long titles stand on two lines, so the table fits a small screen.
+    return {QString::fromUtf8("Ставок"), QString::fromUtf8("На 100\nспинов"),
+            QString::fromUtf8("Выиграно, %\n(95 % интервал)"),
+            QString::fromUtf8("Ед. на 100 ставок\n(ожидаемо ") +
+                DecimalText(100 * kFairUnitsPerBet) + QLatin1Char(')')};
+}
+
+QStringList ThresholdCells(const TSimulationFigures& figures, int threshold) {
+    const TThresholdFigures& judged = figures.At(threshold);
+    const bool any = judged.Bets > 0;
+    return {GroupedNumber(judged.Bets),
+            DecimalText(BetsPer100Spins(judged, figures.Settings.Spins)), ShareWithInterval(judged),
+            any ? DecimalText(UnitsPer100Bets(judged), 2) : QString(kEnDash)};
+}
+
+QString RunCaption(const TSimulationSettings& settings) {
+    return SpinCount(settings.Spins) + QString::fromUtf8(", игры по ") +
+           SpinCount(settings.GameLength) + QString::fromUtf8(", зерно ") +
+           QString::number(settings.Seed);
+}
+
+QString RunSentence(const TSimulationFigures& figures) {
+    const QString opening =
+        QString::fromUtf8("За ") + SpinCount(figures.Settings.Spins) + QLatin1Char(' ');
+    const TSimulationSummary summary = Summarise(figures);
+    if (!summary.AnyBets) {
+        return opening + QString::fromUtf8(
+                             "ни одна ставка не проверена: совет на последний спин игры не с чем "
+                             "сравнить.");
+    }
+    const QString expected = QString::fromUtf8(" Ожидаемый итог ") +
+                             DecimalText(100 * kFairUnitsPerBet) +
+                             QString::fromUtf8(" ед. на 100 ставок.");
+    if (summary.UnlikeFairBet.empty()) {
+        return opening + QString::fromUtf8("советы ") + WonPart(summary) +
+               QString::fromUtf8(" при любом пороге — столько же, сколько случайная ставка.") +
+               expected;
+    }
+    return opening + QString::fromUtf8("советы ") + WonPart(summary) +
+           QString::fromUtf8("; случайная ставка угадывает ") + DecimalText(100 * kFairWinShare) +
+           kNoBreakSpace + QLatin1Char('%') +
+           QString::fromUtf8(summary.UnlikeFairBet.size() == 1 ? ", и при пороге "
+                                                               : ", и при порогах ") +
+           ThresholdList(summary.UnlikeFairBet) +
+           QString::fromUtf8(" 95 % интервал её не накрывает — так случайно бывает примерно раз "
+                             "из двадцати.") +
+           expected;
+}
+
+QString ChartDescription(const TSimulationFigures& figures, int curveThreshold) {
+    const TThresholdFigures& judged = figures.At(curveThreshold);
+    return QString::fromUtf8("Доля выигранных ставок по порогам от ") +
+           QString::number(kLowestThreshold) + QString::fromUtf8(" до ") +
+           QString::number(kHighestThreshold) + QString::fromUtf8(" с 95 % интервалами и линией ") +
+           PercentText(kFairWinShare) + QString::fromUtf8(" (18 из 37). Банк при пороге ") +
+           QString::number(curveThreshold) + QString::fromUtf8(": ") +
+           GroupedNumber(judged.Units()) + QString::fromUtf8(" ед. после ") +
+           SpinCount(figures.Settings.Spins) + QString::fromUtf8(", ожидаемо ") +
+           GroupedNumber(std::llround(static_cast<double>(judged.Bets) * kFairUnitsPerBet)) +
+           QString::fromUtf8(" ед.");
+}
+
+} // namespace quintaro::ui

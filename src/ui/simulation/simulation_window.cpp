@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MIT
+// The window's controls and the course of a run: started, followed, finished or abandoned.
+#include "ui/simulation/simulation_window.h"
+
+#include "ui/fonts.h"
+#include "ui/readable_widgets.h"
+#include "ui/simulation/simulation_chart.h"
+#include "ui/simulation/simulation_run.h"
+#include "ui/simulation/simulation_texts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace quintaro::ui {
+
+namespace {
+
+constexpr QSize kStartSize{940, 600};
+constexpr int kProgressSteps = 1000;
+constexpr int kTickMs = 40;
+constexpr int kStartThreshold = 60; // the slider's start position
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(true); // Enter presses it when focused, as Space does
+    return button;
+}
+
+} // namespace
+
+TSimulationWindow::TSimulationWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), FRun(new TSimulationRun(this)), FTicker(new QTimer(this)) {
+    // A top-level widget is a "client" to a reader, which then does not announce the window; the
+    // chart is a picture with its description.
+    SetAccessibleRole(staticMetaObject, QAccessible::Window);
+    SetAccessibleRole(TSimulationChart::staticMetaObject, QAccessible::Graphic);
+    setObjectName(QStringLiteral("SimulationWindow"));
+    setWindowTitle(QString::fromUtf8(kSimulationTitle));
+    setAccessibleName(QString::fromUtf8(kSimulationTitle));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(MakeFont(TFace::MsSansSerif, 12));
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(BuildSettings());
+    column->addLayout(BuildProgress());
+    column->addLayout(BuildResults(), 1);
+    FSentence = ReadableLabel(this, "SimulationSentence");
+    FSentence->setFont(MakeFont(TFace::MsSansSerif, 13, {.Bold = true}));
+    column->addWidget(FSentence);
+    connect(FRun, &TSimulationRun::finished, this, &TSimulationWindow::Finish);
+    connect(FRun, &TSimulationRun::cancelled, this, &TSimulationWindow::Abandon);
+    connect(FTicker, &QTimer::timeout, this, &TSimulationWindow::ShowProgress);
+    SetRunning(false);
+    resize(kStartSize);
+    owner->installEventFilter(this);
+}
+
+// Closes with the main window: hidden with it when the program hides it, not when the desktop
+// minimises it.
+bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        close();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QSpinBox* TSimulationWindow::AddSetting(QLayout* row, const char* caption, const char* name,
+                                        int low, int high, int value) {
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* box = new QSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(low, high);
+    box->setValue(value);
+    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    label->setBuddy(box);
+    box->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    row->addWidget(label);
+    row->addWidget(box);
+    return box;
+}
+
+QLayout* TSimulationWindow::BuildSettings() {
+    auto* row = new QHBoxLayout;
+    const TSimulationSettings start;
+    FSpins = AddSetting(row, "&Всего спинов:", "SimulationSpins",
+                        static_cast<int>(TSimulationSettings::kFewestSpins),
+                        static_cast<int>(TSimulationSettings::kMostSpins),
+                        static_cast<int>(start.Spins));
+    FSpins->setGroupSeparatorShown(true);
+    FSpins->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    FGameLength = AddSetting(row, "&Спинов в игре до сброса:", "SimulationGameLength", 1,
+                             kMoveLimit, start.GameLength);
+    FSeed = AddSetting(row, "Зе&рно:", "SimulationSeed", 0, std::numeric_limits<int>::max(),
+                       static_cast<int>(start.Seed));
+    row->addStretch();
+    FStart = Button(this, "&Запустить", "SimulationStart");
+    FCancel = Button(this, "&Отменить", "SimulationCancel");
+    row->addWidget(FStart);
+    row->addWidget(FCancel);
+    connect(FStart, &QPushButton::clicked, this, &TSimulationWindow::StartRun);
+    connect(FCancel, &QPushButton::clicked, this, &TSimulationWindow::CancelRun);
+    return row;
+}
+
+QLayout* TSimulationWindow::BuildProgress() {
+    auto* row = new QHBoxLayout;
+    FProgress = new QProgressBar(this);
+    FProgress->setObjectName(QStringLiteral("SimulationProgress"));
+    FProgress->setAccessibleName(QString::fromUtf8("Ход проверки"));
+    FProgress->setRange(0, kProgressSteps);
+    FProgress->setValue(0);
+    FStatus = ReadableLabel(this, "SimulationStatus");
+    FStatus->setWordWrap(false);
+    row->addWidget(FProgress, 1);
+    row->addWidget(FStatus, 1);
+    return row;
+}
+
+QLayout* TSimulationWindow::BuildResults() {
+    auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    FCaption = ReadableLabel(this, "SimulationCaption");
+    FCaption->setText(QString::fromUtf8("Проверки ещё не было."));
+    left->addWidget(FCaption);
+    left->addWidget(BuildTable(), 1);
+    row->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    auto* curveRow = new QHBoxLayout;
+    FCurveThreshold = AddSetting(curveRow, "&Банк при пороге:", "SimulationCurveThreshold",
+                                 kLowestThreshold, kHighestThreshold, kStartThreshold);
+    curveRow->addStretch();
+    right->addLayout(curveRow);
+    FChart = new TSimulationChart(this);
+    right->addWidget(FChart, 1);
+    row->addLayout(right, 1);
+    connect(FCurveThreshold, &QSpinBox::valueChanged, this,
+            &TSimulationWindow::FollowCurveThreshold);
+    return row;
+}
+
+QWidget* TSimulationWindow::BuildTable() {
+    const QStringList columns = ThresholdColumns();
+    FTable = new QTableWidget(kThresholdCount, static_cast<int>(columns.size()), this);
+    FTable->setObjectName(QStringLiteral("SimulationTable"));
+    FTable->setAccessibleName(QString::fromUtf8("Советы по порогам"));
+    FTable->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    for (int threshold = kLowestThreshold; threshold <= kHighestThreshold; ++threshold) {
+        rows << QString::fromUtf8("Порог ") + QString::number(threshold);
+    }
+    FTable->setVerticalHeaderLabels(rows);
+    FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTable->setTabKeyNavigation(false); // Tab leaves the table; the arrows move inside it
+    FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FTable->horizontalHeader()->setStretchLastSection(true);
+    FTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Choosing a threshold's row shows its bankroll.
+    connect(FTable, &QTableWidget::currentCellChanged, this,
+            [this](int row) { FCurveThreshold->setValue(kLowestThreshold + row); });
+    return FTable;
+}
+
+TSimulationSettings TSimulationWindow::Settings() const {
+    return {FSpins->value(), FGameLength->value(), static_cast<std::uint64_t>(FSeed->value())};
+}
+
+void TSimulationWindow::Open() {
+    if (!isVisible()) {
+        FitTheScreen();
+    }
+    show();
+    raise();
+    activateWindow();
+    if (!FOpened) {
+        FOpened = true;
+        StartRun();
+    }
+}
+
+// A small screen gets a smaller window, over its owner a little down and to the right.
+void TSimulationWindow::FitTheScreen() {
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    resize(size().boundedTo(room.size() - QSize(16, 48)));
+    const QPoint wanted =
+        parentWidget() != nullptr ? parentWidget()->pos() + QPoint(48, 48) : pos();
+    move(std::clamp(wanted.x(), room.left(), std::max(room.left(), room.right() - width())),
+         std::clamp(wanted.y(), room.top(), std::max(room.top(), room.bottom() - height() - 40)));
+}
+
+void TSimulationWindow::StartRun() {
+    if (FRun->Running()) {
+        return;
+    }
+    FRun->Start(Settings());
+    FClock.start();
+    SetRunning(true);
+    FProgress->setValue(0);
+    FStatus->setText(QString::fromUtf8("Идёт проверка: ") + SpinCount(Settings().Spins) +
+                     QString::fromUtf8("…"));
+    FTicker->start(kTickMs);
+}
+
+void TSimulationWindow::CancelRun() {
+    FRun->Cancel();
+}
+
+void TSimulationWindow::ShowProgress() {
+    FProgress->setValue(static_cast<int>(FRun->Done() * kProgressSteps));
+}
+
+void TSimulationWindow::SetRunning(bool running) {
+    FStart->setEnabled(!running);
+    FCancel->setEnabled(running);
+    if (!running) {
+        FTicker->stop();
+    }
+}
+
+void TSimulationWindow::Finish(const TSimulationFigures& figures) {
+    SetRunning(false);
+    FFigures = figures;
+    FProgress->setValue(kProgressSteps);
+    FStatus->setText(QString::fromUtf8("Готово за ") +
+                     DecimalText(static_cast<double>(FClock.elapsed()) / 1000) +
+                     QString::fromUtf8(" с"));
+    FCaption->setText(QString::fromUtf8("Показано: ") + RunCaption(figures.Settings));
+    for (int threshold = kLowestThreshold; threshold <= kHighestThreshold; ++threshold) {
+        const QStringList cells = ThresholdCells(figures, threshold);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            FTable->setItem(threshold - kLowestThreshold, column, item);
+        }
+    }
+    FChart->Show(figures, FCurveThreshold->value());
+    FSentence->setText(RunSentence(figures));
+    emit runEnded();
+}
+
+// The figures of the last complete run stay as they were, or none.
+void TSimulationWindow::Abandon() {
+    SetRunning(false);
+    FProgress->setValue(0);
+    FStatus->setText(FFigures ? QString::fromUtf8("Отменено: показана прошлая проверка")
+                              : QString::fromUtf8("Отменено"));
+    emit runEnded();
+}
+
+void TSimulationWindow::FollowCurveThreshold(int threshold) {
+    FChart->ShowCurveAt(threshold);
+    if (FTable->currentRow() != threshold - kLowestThreshold) {
+        FTable->setCurrentCell(threshold - kLowestThreshold, 0);
+    }
+}
+
+void TSimulationWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A closed window runs nothing; one the desktop minimised goes on.
+    if (!event->spontaneous()) {
+        FRun->Cancel();
+    }
+}
+
+// Esc stops a run, and closes the window once nothing runs; Enter in a setting starts a run.
+void TSimulationWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (FRun->Running()) {
+            CancelRun();
+        } else {
+            close();
+        }
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        qobject_cast<QSpinBox*>(focusWidget()) != nullptr) {
+        StartRun();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quintaro::ui

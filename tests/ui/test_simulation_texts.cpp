@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The advisor check's words: its numbers as a Russian reader writes them, and its one sentence for
+// a fair run, a run with a threshold outside its interval and a run with nothing judged.
+#include "test_registry.h"
+
+#include "ui/simulation/simulation_texts.h"
+
+#include <QTest>
+
+using namespace quintaro;
+
+namespace {
+
+const QString kNbsp(QChar(0x00A0));
+
+// A run whose thresholds all won the given bets out of the given number.
+TSimulationFigures FiguresOf(std::int64_t spins, std::int64_t bets, std::int64_t won) {
+    TSimulationFigures figures;
+    figures.Settings.Spins = spins;
+    figures.Thresholds.fill({bets, won});
+    return figures;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(quintaro::TSimulationFigures)
+
+class TSimulationTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbersInWords_data();
+    void numbersInWords();
+    void sentenceSaysWhatTheRunShows_data();
+    void sentenceSaysWhatTheRunShows();
+};
+
+void TSimulationTextsTest::numbersInWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const QString& text, const char* expected) {
+        QTest::newRow(name) << text << QString::fromUtf8(expected).replace(QLatin1Char('_'), kNbsp);
+    };
+    row("small", ui::GroupedNumber(999), "999");
+    row("thousands", ui::GroupedNumber(1000), "1_000");
+    row("millions", ui::GroupedNumber(100'000'000), "100_000_000");
+    row("a loss", ui::GroupedNumber(-2786), "−2_786");
+    row("one decimal", ui::DecimalText(48.649), "48,6");
+    row("rounded up", ui::DecimalText(-2.7027), "−2,7");
+    row("two decimals", ui::DecimalText(-2.7027, 2), "−2,70");
+    row("a tiny loss is no loss", ui::DecimalText(-0.04), "0,0");
+    row("a share", ui::PercentText(18.0 / 37), "48,65_%");
+    row("1 spin", ui::SpinCount(1), "1 спин");
+    row("22 spins", ui::SpinCount(22), "22 спина");
+    row("a million spins", ui::SpinCount(1'000'000), "1_000_000 спинов");
+    row("a million and one", ui::SpinCount(1'000'001), "1_000_001 спин");
+    row("a million and eleven", ui::SpinCount(1'000'011), "1_000_011 спинов");
+    row("caption", ui::RunCaption({20'000, 13, 42}), "20_000 спинов, игры по 13 спинов, зерно 42");
+    row("cells", ui::ThresholdCells(FiguresOf(10'000, 2'000, 1'000), 51).join(QLatin1Char('|')),
+        "2_000|20,0|50,00 (47,81–52,19)|0,00");
+    row("no bets", ui::ThresholdCells(FiguresOf(10'000, 0, 0), 66).join(QLatin1Char('|')),
+        "0|0,0|–|–");
+}
+
+void TSimulationTextsTest::numbersInWords() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TSimulationTextsTest::sentenceSaysWhatTheRunShows_data() {
+    QTest::addColumn<TSimulationFigures>("figures");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const TSimulationFigures& figures, const char* text) {
+        QTest::newRow(name) << figures << QString::fromUtf8(text).replace(QLatin1Char('_'), kNbsp);
+    };
+    row("fair at every threshold", FiguresOf(1'000'000, 1'000'000, 486'000),
+        "За 1_000_000 спинов советы угадали 48,6_% при любом пороге — столько же, сколько "
+        "случайная ставка. Ожидаемый итог −2,7 ед. на 100 ставок.");
+    TSimulationFigures spread = FiguresOf(1'000'000, 1'000'000, 486'000);
+    spread.Thresholds[7] = {1'000'000, 489'000};
+    spread.Thresholds[15] = {1'000'000, 483'000};
+    row("two thresholds outside", spread,
+        "За 1_000_000 спинов советы угадали от 48,3 до 48,9_%; случайная ставка угадывает "
+        "48,6_%, и при порогах 58, 66 95 % интервал её не накрывает — так случайно бывает "
+        "примерно раз из двадцати. Ожидаемый итог −2,7 ед. на 100 ставок.");
+    row("nothing judged", FiguresOf(10'000, 0, 0),
+        "За 10_000 спинов ни одна ставка не проверена: совет на последний спин игры не с чем "
+        "сравнить.");
+}
+
+void TSimulationTextsTest::sentenceSaysWhatTheRunShows() {
+    QFETCH(TSimulationFigures, figures);
+    QFETCH(QString, expected);
+    QCOMPARE(ui::RunSentence(figures), expected);
+}
+
+QUINTARO_TEST_GUILESS_MAIN(TSimulationTextsTest)
+#include "test_simulation_texts.moc"
