@@ -209,7 +209,8 @@ TChunk ChunkAt(const TSimulationSettings& settings, std::int64_t index) {
 }
 
 std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& settings, int threads,
-                                                TSimulationProgress& progress) {
+                                                TSimulationProgress& progress,
+                                                TThreadStart onThreadStart) {
     if (!IsValid(settings)) {
         return std::nullopt;
     }
@@ -217,6 +218,9 @@ std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& setti
     std::vector<TChunkFigures> chunks(static_cast<std::size_t>(count));
     std::atomic<std::int64_t> next{0};
     const auto work = [&] {
+        if (onThreadStart != nullptr) {
+            onThreadStart();
+        }
         for (std::int64_t index = next++; index < count && !progress.CancelRequested;
              index = next++) {
             chunks[static_cast<std::size_t>(index)] = TChunkRun(settings, index).Run();

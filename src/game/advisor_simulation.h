@@ -81,10 +81,15 @@ struct TSimulationProgress {
     std::atomic<bool> CancelRequested{false};
 };
 
+// Called first on every thread of a run, the caller's included: a window lowers their priority
+// there, so that its own thread is never kept waiting.
+using TThreadStart = void (*)();
+
 // Runs the simulation on the given number of threads (at least one). Returns nothing when
 // cancelled: a run is either whole or not there.
 std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& settings, int threads,
-                                                TSimulationProgress& progress);
+                                                TSimulationProgress& progress,
+                                                TThreadStart onThreadStart = nullptr);
 
 // A threshold's figures as rates: bets advised per 100 spins, units per 100 bets (0 for none).
 double BetsPer100Spins(const TThresholdFigures& figures, std::int64_t spins);

@@ -3,6 +3,8 @@
 // own thread, or nowhere once the run has been destroyed.
 #include "ui/simulation/simulation_run.h"
 
+#include "ui/simulation/background_priority.h"
+
 #include <QMetaObject>
 
 namespace quintaro::ui {
@@ -23,7 +25,8 @@ void TSimulationRun::Start(const TSimulationSettings& settings) {
     FSpins = settings.Spins;
     FProgress = std::make_unique<TSimulationProgress>();
     FThread = std::thread([this, settings, threads = FThreads, progress = FProgress.get()] {
-        std::optional<TSimulationFigures> figures = RunSimulation(settings, threads, *progress);
+        std::optional<TSimulationFigures> figures =
+            RunSimulation(settings, threads, *progress, LowerThisThreadsPriority);
         QMetaObject::invokeMethod(
             this, [this, figures = std::move(figures)] { End(figures); }, Qt::QueuedConnection);
     });

@@ -146,6 +146,7 @@ QLayout* TSimulationWindow::BuildResults() {
     row->addLayout(right, 1);
     connect(FCurveThreshold, &QSpinBox::valueChanged, this,
             &TSimulationWindow::FollowCurveThreshold);
+    FollowCurveThreshold(FCurveThreshold->value());
     return row;
 }
 
