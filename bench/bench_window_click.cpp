@@ -154,17 +154,5 @@ void RegisterBenchmarks(TForm1& form) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    quintaro::bench::UseOffscreenUnlessNamed();
-    QApplication application(argc, argv);
-    // Until the window is on the (offscreen) screen nothing it changes is painted.
-    const std::unique_ptr<TForm1> started = quintaro::bench::StartProgramWindow();
-    if (started == nullptr) {
-        return 1;
-    }
-    TForm1& form = *started;
-    RegisterBenchmarks(form);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quintaro::bench::RunWindowBenchmarks(argc, argv, RegisterBenchmarks);
 }

@@ -3,8 +3,11 @@
 
 #include "game/wheel_table.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -30,6 +33,22 @@ std::unique_ptr<ui::TForm1> StartProgramWindow() {
     form->frm1act();
     QCoreApplication::processEvents();
     return form;
+}
+
+int RunWindowBenchmarks(int argc, char* argv[],
+                        const std::function<void(ui::TForm1&)>& registerBenchmarks) {
+    benchmark::Initialize(&argc, argv);
+    UseOffscreenUnlessNamed();
+    QApplication application(argc, argv);
+    // Until the window is on the (offscreen) screen nothing it changes is painted.
+    const std::unique_ptr<ui::TForm1> started = StartProgramWindow();
+    if (started == nullptr) {
+        return 1;
+    }
+    registerBenchmarks(*started);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 int NthResult(int n) {
