@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -18,9 +20,9 @@ namespace quintaro {
 
 namespace {
 
-// About this many spins a chunk: enough chunks for every core from the shortest run on, few
-// enough that their records stay small for the longest.
-constexpr std::int64_t kChunkTarget = std::int64_t{1} << 16;
+// About this many spins a chunk: a few milliseconds' work, so that the cores share even the
+// shortest run evenly and a cancelled run stops at once.
+constexpr std::int64_t kChunkTarget = std::int64_t{1} << 14;
 
 // The sides of one result or one piece of advice, one bit a TSide.
 using TSideMask = std::uint8_t;
@@ -156,26 +158,44 @@ private:
     TChunkFigures FFigures;
 };
 
-// The chunks in their order, whichever thread ran which: the same figures for any number of
-// threads.
-TSimulationFigures Merge(const TSimulationSettings& settings,
-                         const std::vector<TChunkFigures>& chunks) {
-    TSimulationFigures figures;
-    figures.Settings = settings;
-    for (const TChunkFigures& chunk : chunks) {
+// The chunks added to the run in their order, whichever thread ran which, so that the figures
+// are the same for any number of threads. A chunk that comes in early waits for those before it:
+// only a few are ever held, however long the run.
+class TChunkMerge {
+public:
+    explicit TChunkMerge(const TSimulationSettings& settings) { FFigures.Settings = settings; }
+
+    void Add(std::int64_t index, TChunkFigures chunk) {
+        const std::lock_guard lock(FMutex);
+        FEarly.emplace(index, std::move(chunk));
+        for (auto next = FEarly.find(FNext); next != FEarly.end(); next = FEarly.find(FNext)) {
+            AddInOrder(next->second);
+            FEarly.erase(next);
+            ++FNext;
+        }
+    }
+
+    const TSimulationFigures& Figures() const { return FFigures; }
+
+private:
+    void AddInOrder(const TChunkFigures& chunk) {
         for (const auto& [step, units] : chunk.Steps) {
             for (std::size_t t = 0; t < kThresholdCount; ++t) {
-                figures.Bankroll[t][static_cast<std::size_t>(step)] =
-                    figures.Thresholds[t].Units() + units[t];
+                FFigures.Bankroll[t][static_cast<std::size_t>(step)] =
+                    FFigures.Thresholds[t].Units() + units[t];
             }
         }
         for (std::size_t t = 0; t < kThresholdCount; ++t) {
-            figures.Thresholds[t].Bets += chunk.Thresholds[t].Bets;
-            figures.Thresholds[t].Won += chunk.Thresholds[t].Won;
+            FFigures.Thresholds[t].Bets += chunk.Thresholds[t].Bets;
+            FFigures.Thresholds[t].Won += chunk.Thresholds[t].Won;
         }
     }
-    return figures;
-}
+
+    std::mutex FMutex;
+    std::map<std::int64_t, TChunkFigures> FEarly;
+    std::int64_t FNext = 0;
+    TSimulationFigures FFigures;
+};
 
 } // namespace
 
@@ -215,7 +235,7 @@ std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& setti
         return std::nullopt;
     }
     const std::int64_t count = ChunkCount(settings);
-    std::vector<TChunkFigures> chunks(static_cast<std::size_t>(count));
+    TChunkMerge merge(settings);
     std::atomic<std::int64_t> next{0};
     const auto work = [&] {
         if (onThreadStart != nullptr) {
@@ -223,7 +243,7 @@ std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& setti
         }
         for (std::int64_t index = next++; index < count && !progress.CancelRequested;
              index = next++) {
-            chunks[static_cast<std::size_t>(index)] = TChunkRun(settings, index).Run();
+            merge.Add(index, TChunkRun(settings, index).Run());
             progress.SpinsDone += ChunkAt(settings, index).Spins;
         }
     };
@@ -236,7 +256,7 @@ std::optional<TSimulationFigures> RunSimulation(const TSimulationSettings& setti
     if (progress.CancelRequested) {
         return std::nullopt;
     }
-    return Merge(settings, chunks);
+    return merge.Figures();
 }
 
 double BetsPer100Spins(const TThresholdFigures& figures, std::int64_t spins) {

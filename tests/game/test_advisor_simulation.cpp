@@ -51,7 +51,8 @@ std::vector<int> SpinsOf(const TSimulationSettings& settings) {
 }
 
 // One threshold played as a player plays it: every result clicked into a game, the advisor's
-// lines read, each advised side judged by the next result, a reset after the game's last.
+// lines read, each advised side judged by the next result, a reset after the game's last. Writes
+// only that threshold's figures, so the sixteen can run side by side.
 void Replay(const std::vector<int>& spins, int gameLength, int threshold,
             TSimulationFigures& figures) {
     const std::size_t t = static_cast<std::size_t>(threshold - kLowestThreshold);
@@ -91,23 +92,33 @@ TSimulationFigures Simulate(const TSimulationSettings& settings, int threads = 2
     return figures.value_or(TSimulationFigures{});
 }
 
-// Two chunks of full games; games a chunk divides unevenly; games too short to judge anything.
+// Two chunks of full games, the second shorter; games that do not divide the run, so that its
+// last game is cut short. The sixteen replays share the cores.
 TEST(AdvisorSimulation, EqualsSixteenReplaysOfTheGame) {
     for (const TSimulationSettings settings :
-         {TSimulationSettings{70'000, 90, 1}, TSimulationSettings{10'000, 13, 7},
-          TSimulationSettings{10'000, 1, 3}}) {
+         {TSimulationSettings{20'000, 90, 1}, TSimulationSettings{20'000, 13, 7}}) {
         SCOPED_TRACE(settings.GameLength);
+        ASSERT_EQ(ChunkCount(settings), 2);
         const std::vector<int> spins = SpinsOf(settings);
         ASSERT_EQ(spins.size(), static_cast<std::size_t>(settings.Spins));
         TSimulationFigures expected;
         expected.Settings = settings;
-        for (int threshold = kLowestThreshold; threshold <= kHighestThreshold; ++threshold) {
-            Replay(spins, settings.GameLength, threshold, expected);
+        {
+            std::vector<std::jthread> replays;
+            for (int threshold = kLowestThreshold; threshold <= kHighestThreshold; ++threshold) {
+                replays.emplace_back(
+                    [&, threshold] { Replay(spins, settings.GameLength, threshold, expected); });
+            }
         }
-        const TSimulationFigures figures = Simulate(settings);
-        EXPECT_EQ(figures, expected);
-        EXPECT_EQ(figures.At(kLowestThreshold).Bets > 0, settings.GameLength > 1);
+        EXPECT_EQ(Simulate(settings), expected);
     }
+}
+
+// A game of one result has no next result to judge its advice by.
+TEST(AdvisorSimulation, GamesOfOneResultJudgeNothing) {
+    const TSimulationFigures figures = Simulate({10'000, 1, 3});
+    EXPECT_EQ(figures.Thresholds, decltype(figures.Thresholds){});
+    EXPECT_FALSE(Summarise(figures).AnyBets);
 }
 
 TEST(AdvisorSimulation, GivesTheSameFiguresForAnyNumberOfThreads) {
@@ -122,14 +133,14 @@ TEST(AdvisorSimulation, GivesTheSameFiguresForAnyNumberOfThreads) {
 // Written down from a run on Linux; the same test runs under Wine against the Windows build.
 TEST(AdvisorSimulation, GivesTheWrittenFiguresOfOneSeedOnEveryPlatform) {
     const TSimulationFigures figures = Simulate({100'000, 90, 1});
-    const TThresholdFigures low{225'623, 109'712};
-    const TThresholdFigures middle{108'351, 52'828};
+    const TThresholdFigures low{225'548, 109'910};
+    const TThresholdFigures middle{107'685, 52'726};
     const std::array<TThresholdFigures, kThresholdCount> expected{
-        low,    low,    low,    low,    low,    low,    low,    {165'109, 80'290},
-        middle, middle, middle, middle, middle, middle, middle, {73'344, 35'770}};
+        low,    low,    low,    low,    low,    low,    low,    {164'092, 80'166},
+        middle, middle, middle, middle, middle, middle, middle, {72'425, 35'373}};
     EXPECT_EQ(figures.Thresholds, expected);
-    EXPECT_EQ(figures.BankrollAt(51)[100], -2'786);
-    EXPECT_EQ(figures.BankrollAt(66)[37], -141);
+    EXPECT_EQ(figures.BankrollAt(51)[100], -2'897);
+    EXPECT_EQ(figures.BankrollAt(66)[37], -193);
 }
 
 // Each share within four standard errors of a fair bet's, and each threshold's units within four
