@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -163,6 +164,7 @@ void TSimulationWindowTest::opensAndStartsARun() {
     QVERIFY(Simulation(Form()) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
     QTRY_COMPARE(QApplication::activeWindow(), &Window());
+    QVERIFY(Window().screen()->availableGeometry().contains(Window().geometry()));
     QCOMPARE(Window().Settings(), TSimulationSettings{});
     QVERIFY(Window().Run().Running());
     QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);

@@ -206,14 +206,15 @@ void TSimulationWindow::FitTheScreen() {
 }
 
 void TSimulationWindow::StartRun() {
-    if (FRun->Running()) {
+    const TSimulationSettings settings = Settings();
+    if (FRun->Running() || !IsValid(settings)) {
         return;
     }
-    FRun->Start(Settings());
+    FRun->Start(settings);
     FClock.start();
     SetRunning(true);
     FProgress->setValue(0);
-    FStatus->setText(QString::fromUtf8("Идёт проверка: ") + SpinCount(Settings().Spins) +
+    FStatus->setText(QString::fromUtf8("Идёт проверка: ") + SpinCount(settings.Spins) +
                      QString::fromUtf8("…"));
     FTicker->start(kTickMs);
 }
