@@ -21,17 +21,18 @@ bool IsZeroWord(std::string_view token) {
 } // namespace
 
 // Digits only, at most two of them: "00" is the American wheel's second zero,
-// which a single-zero table has not got.
+// which a single-zero table has not got. Tested by length first, since a long
+// file of results passes every token through here.
 std::optional<int> ResultOfToken(std::string_view token) {
-    if (IsZeroWord(token)) {
-        return 0;
+    const auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
+    if (token.size() == 1 && digit(token[0]) <= 9) {
+        return static_cast<int>(digit(token[0]));
     }
-    if (token.empty() || token.size() > 2 || token == "00" ||
-        !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
+    if (token.size() == 2 && digit(token[0]) <= 9 && digit(token[1]) <= 9 && token != "00") {
+        const auto number = static_cast<int>(digit(token[0]) * 10 + digit(token[1]));
+        return IsWheelNumber(number) ? std::optional<int>{number} : std::nullopt;
     }
-    const int number = token.size() == 1 ? token[0] - '0' : (token[0] - '0') * 10 + token[1] - '0';
-    return IsWheelNumber(number) ? std::optional<int>{number} : std::nullopt;
+    return IsZeroWord(token) ? std::optional<int>{0} : std::nullopt;
 }
 
 std::string ShownTokenText(std::string_view token) {

@@ -36,8 +36,24 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// A token kept only to the cap may end inside a UTF-8 sequence: the part is dropped, so that a
+// long UTF-8 token is not taken for Windows-1251.
+std::string_view WithoutPartialEnd(std::string_view raw) {
+    if (raw.size() < kKeptTokenBytes) {
+        return raw;
+    }
+    for (std::size_t back = 1; back <= 4 && back <= raw.size(); ++back) {
+        if ((static_cast<unsigned char>(raw[raw.size() - back]) & 0xC0) != 0x80) {
+            return IsValidUtf8(raw.substr(raw.size() - back)) ? raw
+                                                              : raw.substr(0, raw.size() - back);
+        }
+    }
+    return raw;
+}
+
 // The text as the user sees it: UTF-8 as it is, anything else read as Windows-1251.
-std::string Shown(std::string_view raw, bool& windows1251) {
+std::string Shown(std::string_view whole, bool& windows1251) {
+    const std::string_view raw = WithoutPartialEnd(whole);
     if (IsValidUtf8(raw)) {
         return ShownTokenText(raw);
     }
@@ -101,22 +117,41 @@ void TListReader::EndLine() {
     FPlace = 0;
 }
 
+// Whole tokens inside the piece are judged where they lie; only one cut by the piece's end is
+// copied, and only as far as it is kept.
+void TListReader::TakeToken(std::string_view token, bool ended) {
+    if (ended && FToken.empty()) {
+        ++FPlace;
+        Judge(token, FLine, FPlace, !FSeenContent);
+        return;
+    }
+    FToken.append(token.substr(0, kKeptTokenBytes - std::min(kKeptTokenBytes, FToken.size())));
+    if (ended) {
+        EndToken();
+    }
+}
+
 void TListReader::ScanText(std::string_view text) {
-    for (const char c : text) {
-        switch (kTextKinds[static_cast<unsigned char>(c)]) {
-        case TByteKind::Token:
-            // Longer than any result: kept only as far as it is shown.
-            if (FToken.size() < kKeptTokenBytes) {
-                FToken += c;
-            }
-            break;
+    const auto kind = [&](std::size_t at) {
+        return kTextKinds[static_cast<unsigned char>(text[at])];
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        while (at < text.size() && kind(at) == TByteKind::Token) {
+            ++at;
+        }
+        if (at > start || at == text.size()) {
+            TakeToken(text.substr(start, at - start), at < text.size());
+            continue;
+        }
+        switch (kind(at++)) {
         case TByteKind::Separator:
             EndToken();
             break;
         case TByteKind::LineBreak:
             EndLine();
             break;
-        case TByteKind::Binary:
+        default:
             FRead.Binary = true;
             return;
         }

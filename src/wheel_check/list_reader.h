@@ -94,6 +94,7 @@ private:
     void Scan(std::string_view text);
     void ScanText(std::string_view text);
     void ScanCsv(std::string_view text);
+    void TakeToken(std::string_view token, bool ended);
     void EndToken();
     void EndLine();
     void TakeRecord();
