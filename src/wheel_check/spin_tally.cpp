@@ -52,4 +52,16 @@ void TSpinTally::Add(int number) {
     }
 }
 
+void TSpinTally::Merge(const TSpinTally& later) {
+    for (std::size_t number = 0; number < FCounts.size(); ++number) {
+        FCounts[number] += later.FCounts[number];
+    }
+    FTotal += later.FTotal;
+    FColourRuns += later.FColourRuns;
+    FPairs += later.FPairs;
+    FNearPairs += later.FNearPairs;
+    FPrevious = later.FTotal > 0 ? later.FPrevious : -1;
+    FLastColour = later.FLastColour >= 0 ? later.FLastColour : FLastColour;
+}
+
 } // namespace quintaro

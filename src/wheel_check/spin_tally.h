@@ -18,6 +18,9 @@ public:
     // The next result does not follow the last one on the same wheel (another list begins), so
     // the pair they make is not counted.
     void EndSequence() { FPrevious = -1; }
+    // Another list's results after these, as a sequence of its own: no pair spans the two, and
+    // its first colour run is counted as a run of its own.
+    void Merge(const TSpinTally& later);
 
     const TWheelCounts& Counts() const { return FCounts; }
     std::uint64_t Total() const { return FTotal; }

@@ -108,6 +108,19 @@ TEST(NeighbourTest, CountsNoPairAcrossTheEndOfAList) {
     EXPECT_EQ(tally.NearPairs(), 1U);
 }
 
+TEST(SpinTally, MergesAnotherListAsASequenceOfItsOwn) {
+    TSpinTally first = TallyOf({1, 3, 0});
+    first.Merge(TallyOf({32, 15, 2}));
+    EXPECT_EQ(first.Total(), 6U);
+    EXPECT_EQ(first.Counts()[0], 1U);
+    EXPECT_EQ(first.Pairs(), 4U);
+    EXPECT_EQ(first.NearPairs(), 2U); // 3 then 0, 32 then 15; 0 then 32 is not a pair
+    EXPECT_EQ(first.ColourRuns(), 3U);
+    first.Add(19); // after 2, 12 pockets away
+    EXPECT_EQ(first.Pairs(), 5U);
+    EXPECT_EQ(first.NearPairs(), 2U);
+}
+
 TEST(HolmAdjusted, StepsDownAndStaysInOrder) {
     const std::vector<double> adjusted = HolmAdjusted({0.01, 0.04, 0.03, 0.005});
     const std::vector<double> expected{0.03, 0.06, 0.06, 0.02};
