@@ -34,12 +34,6 @@ QPointF OnCircle(QPointF centre, double radius, double degrees) {
     return centre + QPointF(radius * std::cos(radians), -radius * std::sin(radians));
 }
 
-void PrepareAccessible(QWidget& chart, const char* name) {
-    chart.setAccessibleName(QString::fromUtf8(name));
-    chart.setFocusPolicy(Qt::TabFocus);
-    chart.setMinimumSize(160, 120);
-}
-
 // A cell's shade: white at no deviation, the full warm or cool colour at the chart's limit.
 QColor Shade(double z) {
     const double t = std::fabs(Clamped(z)) / kChartDeviationLimit;
@@ -48,86 +42,101 @@ QColor Shade(double z) {
     return {mix(255, full.red()), mix(255, full.green()), mix(255, full.blue())};
 }
 
-} // namespace
+// The wheel's radii, from the chart's size: the numbers' band outside, then the bars' band
+// around the ring where a pocket's deviation is zero.
+struct TWheelGeometry {
+    QPointF Centre;
+    double Outer;
+    double Ring;
+    double Reach; // a bar at the chart's limit
+    double Band;  // the numbers' band
 
-TDeviationWheel::TDeviationWheel(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DeviationWheel"));
-    PrepareAccessible(*this, "Отклонения по колесу");
+    explicit TWheelGeometry(const QSize& size)
+        : Centre(size.width() / 2.0, size.height() / 2.0),
+          Outer(std::min(size.width(), size.height()) / 2.0 - 2.0), Ring(Outer * 0.62),
+          Reach(Outer * 0.24), Band(Outer - Ring - Reach) {}
+
+    QRectF Circle(double radius) const {
+        return {Centre.x() - radius, Centre.y() - radius, 2 * radius, 2 * radius};
+    }
+};
+
+void DrawPocket(QPainter& painter, const TWheelGeometry& wheel, std::size_t place, double z) {
+    const int number = kWheelOrder[place];
+    const double angle = PocketAngle(place);
+    QPainterPath wedge;
+    wedge.moveTo(wheel.Centre);
+    wedge.arcTo(wheel.Circle(wheel.Outer), angle - 180.0 / kWheelSize, 360.0 / kWheelSize);
+    wedge.closeSubpath();
+    QPainterPath hub;
+    hub.addEllipse(wheel.Circle(wheel.Outer - wheel.Band));
+    painter.setBrush(TileColour(WheelEntry(number).TileColour));
+    painter.setPen(QPen(kWhite, 0.5));
+    painter.drawPath(wedge.subtracted(hub));
+    painter.setPen(kWhite);
+    const QPointF label = OnCircle(wheel.Centre, wheel.Outer - wheel.Band / 2.0, angle);
+    painter.drawText(
+        QRectF(label.x() - wheel.Band, label.y() - wheel.Band / 2, 2 * wheel.Band, wheel.Band),
+        Qt::AlignCenter, QString::number(number));
+    const double bar = Clamped(z) / kChartDeviationLimit * wheel.Reach;
+    painter.setPen(QPen(z >= 0 ? kAbove : kBelow, std::max(2.0, wheel.Outer * 0.05), Qt::SolidLine,
+                        Qt::FlatCap));
+    painter.drawLine(OnCircle(wheel.Centre, wheel.Ring, angle),
+                     OnCircle(wheel.Centre, wheel.Ring + bar, angle));
 }
 
-void TDeviationWheel::Show(const TDeviations& deviations, const QString& description) {
+// Dotted rings at two deviations either way, a solid one at none.
+void DrawScale(QPainter& painter, const TWheelGeometry& wheel) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kWhite, 1.0, Qt::DotLine));
+    for (const double rings : {-2.0, 2.0}) {
+        painter.drawEllipse(wheel.Circle(wheel.Ring + rings / kChartDeviationLimit * wheel.Reach));
+    }
+    painter.setPen(QPen(kWhite, 1.0));
+    painter.drawEllipse(wheel.Circle(wheel.Ring));
+}
+
+} // namespace
+
+TDeviationChart::TDeviationChart(QWidget* parent, const char* objectName,
+                                 const char* accessibleName)
+    : QWidget(parent) {
+    setObjectName(QString::fromLatin1(objectName));
+    setAccessibleName(QString::fromUtf8(accessibleName));
+    // Reached by Tab, so that a screen reader reads its description.
+    setFocusPolicy(Qt::TabFocus);
+    setMinimumSize(160, 120);
+}
+
+void TDeviationChart::Show(const TDeviations& deviations, const QString& description) {
     FDeviations = deviations;
     setAccessibleDescription(description);
     setToolTip(description);
     update();
 }
+
+TDeviationWheel::TDeviationWheel(QWidget* parent)
+    : TDeviationChart(parent, "DeviationWheel", "Отклонения по колесу") {}
 
 void TDeviationWheel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(width(), height());
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    const double outer = side / 2.0 - 2.0;
-    const double ring = outer * 0.62;           // the deviations' zero
-    const double reach = outer * 0.24;          // a bar at the chart's limit
-    const double pocket = outer - ring - reach; // the numbers' band, outside the bars
     painter.fillRect(rect(), palette().window());
+    const TWheelGeometry wheel(size());
     painter.setPen(Qt::NoPen);
     painter.setBrush(kFelt);
-    painter.drawEllipse(centre, ring + reach, ring + reach);
+    painter.drawEllipse(wheel.Circle(wheel.Ring + wheel.Reach));
     QFont font = painter.font();
-    font.setPixelSize(std::max(7, static_cast<int>(pocket * 0.55)));
+    font.setPixelSize(std::max(7, static_cast<int>(wheel.Band * 0.55)));
     painter.setFont(font);
     for (std::size_t place = 0; place < kWheelOrder.size(); ++place) {
-        const int number = kWheelOrder[place];
-        const double angle = PocketAngle(place);
-        const QRectF band(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
-        QPainterPath wedge;
-        wedge.moveTo(centre);
-        wedge.arcTo(band, angle - 180.0 / kWheelSize, 360.0 / kWheelSize);
-        wedge.closeSubpath();
-        painter.setBrush(TileColour(WheelEntry(number).TileColour));
-        painter.setPen(QPen(kWhite, 0.5));
-        painter.save();
-        painter.setClipRegion(
-            QRegion(band.toRect(), QRegion::Ellipse)
-                .subtracted(QRegion(QRectF(centre.x() - outer + pocket, centre.y() - outer + pocket,
-                                           2 * (outer - pocket), 2 * (outer - pocket))
-                                        .toRect(),
-                                    QRegion::Ellipse)));
-        painter.drawPath(wedge);
-        painter.restore();
-        painter.setPen(kWhite);
-        const QPointF label = OnCircle(centre, outer - pocket / 2.0, angle);
-        painter.drawText(QRectF(label.x() - pocket, label.y() - pocket / 2, 2 * pocket, pocket),
-                         Qt::AlignCenter, QString::number(number));
-        const double z = Clamped(FDeviations[static_cast<std::size_t>(number)]);
-        painter.setPen(QPen(z >= 0 ? kAbove : kBelow, std::max(2.0, outer * 0.05), Qt::SolidLine,
-                            Qt::FlatCap));
-        painter.drawLine(OnCircle(centre, ring, angle),
-                         OnCircle(centre, ring + z / kChartDeviationLimit * reach, angle));
+        DrawPocket(painter, wheel, place, Deviation(kWheelOrder[place]));
     }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kWhite, 1.0, Qt::DotLine));
-    for (const double rings : {-2.0, 2.0}) {
-        const double radius = ring + rings / kChartDeviationLimit * reach;
-        painter.drawEllipse(centre, radius, radius);
-    }
-    painter.setPen(QPen(kWhite, 1.0));
-    painter.drawEllipse(centre, ring, ring);
+    DrawScale(painter, wheel);
 }
 
-TDeviationBoard::TDeviationBoard(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DeviationBoard"));
-    PrepareAccessible(*this, "Отклонения по полю");
-}
-
-void TDeviationBoard::Show(const TDeviations& deviations, const QString& description) {
-    FDeviations = deviations;
-    setAccessibleDescription(description);
-    setToolTip(description);
-    update();
-}
+TDeviationBoard::TDeviationBoard(QWidget* parent)
+    : TDeviationChart(parent, "DeviationBoard", "Отклонения по полю") {}
 
 // Zero on the left across the three rows, then twelve columns of three, 3 at the top as on the
 // table's layout.
@@ -140,7 +149,7 @@ void TDeviationBoard::paintEvent(QPaintEvent* /*event*/) {
     font.setPixelSize(std::max(7, static_cast<int>(cellHeight * 0.28)));
     painter.setFont(font);
     const auto drawCell = [&](int number, const QRectF& cell) {
-        const double z = FDeviations[static_cast<std::size_t>(number)];
+        const double z = Deviation(number);
         painter.setPen(QPen(palette().windowText().color(), 1.0));
         painter.setBrush(Shade(z));
         painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));

@@ -82,6 +82,11 @@ QString ChiSquareText(const TChiSquareTest& test) {
 }
 
 QString ArcText(const TArc& arc) {
+    if (arc.Length == 1) {
+        return Text("%1: %2, z = %3")
+            .arg(QString::number(kWheelOrder[arc.First]),
+                 AgainstExpected(arc.Observed, arc.Expected), DeviationText(arc.Z));
+    }
     return Text("%1 (%2): %3, z = %4")
         .arg(CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
              AgainstExpected(arc.Observed, arc.Expected), DeviationText(arc.Z));
@@ -219,12 +224,17 @@ QString PowerText(const TPowerFigures& power) {
                       .arg(Decimal(power.DetectableRatio, 1));
 }
 
+// "= 0,032" or "< 0,001", to follow a "p".
+QString PRelation(double p) {
+    return p < 0.001 ? PValueText(p) : Text("= ") + PValueText(p);
+}
+
 QString StandoutLine(const TStandout& standout, const std::vector<TTestLine>& lines) {
     for (const TTestLine& line : lines) {
         if (line.Test == standout.Test) {
-            return Text("• %1: %2; p = %3, с поправкой на все тесты %4")
-                .arg(TestName(line.Test), line.Statistic, PValueText(standout.PValue),
-                     PValueText(standout.AdjustedPValue));
+            return Text("• %1: %2; p %3, с поправкой на все тесты p %4")
+                .arg(TestName(line.Test), line.Statistic, PRelation(standout.PValue),
+                     PRelation(standout.AdjustedPValue));
         }
     }
     return {};
