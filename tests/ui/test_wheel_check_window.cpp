@@ -12,6 +12,7 @@
 #include "ui/wheel_check/wheel_check_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -214,8 +215,11 @@ void TWheelCheckWindowTest::controlsAndChartsAreNamed() {
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         QVERIFY2(!button->accessibleName().isEmpty(), button->metaObject()->className());
     }
-    const QString wheel =
-        Control<ui::TDeviationWheel>(window, "DeviationWheel")->accessibleDescription();
+    auto* wheelChart = Control<ui::TDeviationWheel>(window, "DeviationWheel");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(wheelChart);
+    QVERIFY(spoken != nullptr);
+    QCOMPARE(spoken->role(), QAccessible::Graphic);
+    const QString wheel = spoken->text(QAccessible::Description);
     QVERIFY(wheel.contains(QStringLiteral("0: −0,2; 32: +4,1; 15: +4,1")));
     const QString board =
         Control<ui::TDeviationBoard>(window, "DeviationBoard")->accessibleDescription();

@@ -42,79 +42,77 @@ const TReadOptions kText{};
 const TReadOptions kSecondColumn{TListFormat::Csv, 1, ','};
 const TReadOptions kSemicolons{TListFormat::Csv, 0, ';'};
 
-std::vector<TReaderCase> Cases() {
-    return {
-        {"text", "17 0 36\n5,zero;ZERO\n", kText, 6, {}, ""},
-        {"crlf and blank lines", "17\r\n\r\n\r\n4\r\n", kText, 2, {}, ""},
-        {"bad tokens by line and place",
-         "1 2 x\n\n37 00 3\n",
-         kText,
-         3,
-         {{1, 3, "x"}, {3, 1, "37"}, {3, 2, "00"}},
-         ""},
-        {"header", "Results of table four\n1 2\n", kText, 2, {}, "Results of table…"},
-        {"a first line with a result has no header", "spin 7\n", kText, 1, {{1, 1, "spin"}}, ""},
-        {"long token cut as shown",
-         "1 12345678901234567890123\n",
-         kText,
-         1,
-         {{1, 2, "1234567890123456…"}},
-         ""},
-        {"utf-8 mark",
-         "\xEF\xBB\xBF"
-         "3 4",
-         kText,
-         2,
-         {},
-         ""},
-        {"windows-1251 header",
-         "\xD1\xEF\xE8\xED\n9\n",
-         kText,
-         1,
-         {},
-         "Спин",
-         TTextEncoding::Windows1251},
-        {"utf-8 header", "Спин\n9\n", kText, 1, {}, "Спин"},
-        {"utf-16 little-endian mark",
-         "\xFF\xFE" + Utf16("1 2 3\r\n", false),
-         kText,
-         3,
-         {},
-         "",
-         TTextEncoding::Utf16LittleEndian},
-        {"utf-16 big-endian mark",
-         "\xFE\xFF" + Utf16("1\nx\n", true),
-         kText,
-         1,
-         {{2, 1, "x"}},
-         "",
-         TTextEncoding::Utf16BigEndian},
-        {"utf-16 without a mark",
-         Utf16("12 13", false),
-         kText,
-         2,
-         {},
-         "",
-         TTextEncoding::Utf16LittleEndian},
-        {"binary", "1 2 \0\x01\x02 3"s, kText, 2, {}, "", TTextEncoding::Utf8, true},
-        {"empty", "", kText, 0, {}, ""},
-        {"csv with a header",
-         "date,number\n2024-01-01,17\n2024-01-01,0\n",
-         kSecondColumn,
-         2,
-         {},
-         "number"},
-        {"csv without a header, no last line break", "a,1\nb,36", kSecondColumn, 2, {}, ""},
-        {"csv quoted fields and a missing one",
-         "\"x, y\",\"5\"\n\"q\"\"\",\nonly\n",
-         kSecondColumn,
-         1,
-         {{2, 2, ""}, {3, 2, ""}},
-         ""},
-        {"csv semicolons, crlf, padded", "  7 ;a\r\n\r\n8;b\r\n", kSemicolons, 2, {}, ""},
-        {"csv bad field", "4\nfour\n", kSemicolons, 1, {{2, 1, "four"}}, ""},
-    };
-}
+const std::vector<TReaderCase> kCases{
+    {"text", "17 0 36\n5,zero;ZERO\n", kText, 6, {}, ""},
+    {"crlf and blank lines", "17\r\n\r\n\r\n4\r\n", kText, 2, {}, ""},
+    {"bad tokens by line and place",
+     "1 2 x\n\n37 00 3\n",
+     kText,
+     3,
+     {{1, 3, "x"}, {3, 1, "37"}, {3, 2, "00"}},
+     ""},
+    {"header", "Results of table four\n1 2\n", kText, 2, {}, "Results of table…"},
+    {"a first line with a result has no header", "spin 7\n", kText, 1, {{1, 1, "spin"}}, ""},
+    {"long token cut as shown",
+     "1 12345678901234567890123\n",
+     kText,
+     1,
+     {{1, 2, "1234567890123456…"}},
+     ""},
+    {"utf-8 mark",
+     "\xEF\xBB\xBF"
+     "3 4",
+     kText,
+     2,
+     {},
+     ""},
+    {"windows-1251 header",
+     "\xD1\xEF\xE8\xED\n9\n",
+     kText,
+     1,
+     {},
+     "Спин",
+     TTextEncoding::Windows1251},
+    {"utf-8 header", "Спин\n9\n", kText, 1, {}, "Спин"},
+    {"utf-16 little-endian mark",
+     "\xFF\xFE" + Utf16("1 2 3\r\n", false),
+     kText,
+     3,
+     {},
+     "",
+     TTextEncoding::Utf16LittleEndian},
+    {"utf-16 big-endian mark",
+     "\xFE\xFF" + Utf16("1\nx\n", true),
+     kText,
+     1,
+     {{2, 1, "x"}},
+     "",
+     TTextEncoding::Utf16BigEndian},
+    {"utf-16 without a mark",
+     Utf16("12 13", false),
+     kText,
+     2,
+     {},
+     "",
+     TTextEncoding::Utf16LittleEndian},
+    {"binary", "1 2 \0\x01\x02 3"s, kText, 2, {}, "", TTextEncoding::Utf8, true},
+    {"empty", "", kText, 0, {}, ""},
+    {"csv with a header",
+     "date,number\n2024-01-01,17\n2024-01-01,0\n",
+     kSecondColumn,
+     2,
+     {},
+     "number"},
+    {"csv without a header, no last line break", "a,1\nb,36", kSecondColumn, 2, {}, ""},
+    {"csv quoted fields and a missing one",
+     "\"x, y\",\"5\"\n\"q\"\"\",\nonly\n",
+     kSecondColumn,
+     1,
+     {{2, 2, ""}, {3, 2, ""}},
+     ""},
+    {"csv semicolons, crlf, padded", "  7 ;a\r\n\r\n8;b\r\n", kSemicolons, 2, {}, ""},
+    {"csv bad field", "4\nfour\n", kSemicolons, 1, {{2, 1, "four"}}, ""},
+};
 
 void ExpectRead(const TReaderCase& c, const TListRead& read) {
     EXPECT_EQ(read.Tally.Total(), c.Results);
@@ -126,7 +124,7 @@ void ExpectRead(const TReaderCase& c, const TListRead& read) {
 }
 
 TEST(ListReader, ReadsEveryCaseOfTheTable) {
-    for (const TReaderCase& c : Cases()) {
+    for (const TReaderCase& c : kCases) {
         SCOPED_TRACE(c.Name);
         TListReader reader(c.Options);
         reader.Feed(c.Bytes);
@@ -137,7 +135,7 @@ TEST(ListReader, ReadsEveryCaseOfTheTable) {
 // The file arrives in pieces of any size: a mark, a UTF-16 unit or a CSV quote split between
 // two pieces reads as if whole.
 TEST(ListReader, ReadsTheSameAByteAtATime) {
-    for (const TReaderCase& c : Cases()) {
+    for (const TReaderCase& c : kCases) {
         SCOPED_TRACE(c.Name);
         TListReader reader(c.Options);
         for (const char byte : c.Bytes) {

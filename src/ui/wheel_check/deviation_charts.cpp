@@ -5,6 +5,7 @@
 #include "ui/colours.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -96,6 +97,14 @@ void DrawScale(QPainter& painter, const TWheelGeometry& wheel) {
     painter.drawEllipse(wheel.Circle(wheel.Ring));
 }
 
+// A chart is a picture to a screen reader, its figures in its description.
+QAccessibleInterface* ChartAccessible(const QString& className, QObject* object) {
+    auto* chart = qobject_cast<TDeviationChart*>(object);
+    return className.startsWith(u"quintaro::ui::TDeviation") && chart != nullptr
+               ? new QAccessibleWidget(chart, QAccessible::Graphic)
+               : nullptr;
+}
+
 } // namespace
 
 TDeviationChart::TDeviationChart(QWidget* parent, const char* objectName,
@@ -106,6 +115,8 @@ TDeviationChart::TDeviationChart(QWidget* parent, const char* objectName,
     // Reached by Tab, so that a screen reader reads its description.
     setFocusPolicy(Qt::TabFocus);
     setMinimumSize(160, 120);
+    static const bool installed = (QAccessible::installFactory(&ChartAccessible), true);
+    Q_UNUSED(installed);
 }
 
 void TDeviationChart::Show(const TDeviations& deviations, const QString& description) {

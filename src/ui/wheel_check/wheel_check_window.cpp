@@ -483,6 +483,7 @@ void TWheelCheckWindow::DiscardPending() {
 
 void TWheelCheckWindow::ShowReport(const TWheelReport& report) {
     FVerdict->setText(VerdictText(report));
+    FVerdict->setAccessibleDescription(FVerdict->text());
     const TDeviations deviations = StandardisedDeviations(report.Counts);
     FWheel->Show(deviations, WheelChartDescription(report));
     FBoard->Show(deviations, BoardChartDescription(report));
