@@ -157,7 +157,8 @@ void TDeviationBoard::paintEvent(QPaintEvent* /*event*/) {
     const double cellWidth = width() / 13.0;
     const double cellHeight = height() / 3.0;
     QFont font = painter.font();
-    font.setPixelSize(std::max(7, static_cast<int>(cellHeight * 0.28)));
+    // The deviation, "+1,8", is the widest text a cell holds.
+    font.setPixelSize(std::max(7, static_cast<int>(std::min(cellHeight * 0.28, cellWidth * 0.24))));
     painter.setFont(font);
     const auto drawCell = [&](int number, const QRectF& cell) {
         const double z = Deviation(number);
