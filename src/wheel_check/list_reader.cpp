@@ -140,8 +140,11 @@ void TListReader::ScanText(std::string_view text) {
         while (at < text.size() && kind(at) == TByteKind::Token) {
             ++at;
         }
+        // A token is ended by a separator or a line break; a byte no text has ends the reading
+        // instead, the token with it.
         if (at > start || at == text.size()) {
-            TakeToken(text.substr(start, at - start), at < text.size());
+            TakeToken(text.substr(start, at - start),
+                      at < text.size() && kind(at) != TByteKind::Binary);
             continue;
         }
         switch (kind(at++)) {

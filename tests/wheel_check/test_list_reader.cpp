@@ -95,7 +95,7 @@ const std::vector<TReaderCase> kCases{
      {},
      "",
      TTextEncoding::Utf16LittleEndian},
-    {"binary", "1 2 \0\x01\x02 3"s, kText, 2, {}, "", TTextEncoding::Utf8, true},
+    {"binary, a token cut by its first byte", "1 2\0\x01\x02 3"s, kText, 1, {}, "", TTextEncoding::Utf8, true},
     {"empty", "", kText, 0, {}, ""},
     {"csv with a header",
      "date,number\n2024-01-01,17\n2024-01-01,0\n",
