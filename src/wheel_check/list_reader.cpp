@@ -68,8 +68,10 @@ TListReader::TListReader(const TReadOptions& options)
 
 void TListReader::NoteBad(std::vector<TBadEntry>& entries, std::uint64_t line, std::uint64_t place,
                           std::string_view token) {
+    // Kept as far as a token cut by a piece's end is kept, so that the text shown, and the
+    // encoding told from it, are the same however the file arrives.
     if (entries.size() < kShownBadTokens) {
-        entries.push_back({line, place, std::string(token)});
+        entries.push_back({line, place, std::string(token.substr(0, kKeptTokenBytes))});
     }
 }
 
