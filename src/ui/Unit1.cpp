@@ -18,6 +18,7 @@
 #include "ui/stats/statistics_window.h"
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
+#include "ui/wheel_check/wheel_check_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,6 +140,8 @@ void TForm1::WireKeys() {
             this, &TForm1::ShowStatistics);
     connect(AddWindowAction("SimulationAction", {QKeySequence(Qt::Key_F3)}), &QAction::triggered,
             this, &TForm1::ShowSimulation);
+    connect(AddWindowAction("WheelCheckAction", {QKeySequence(Qt::Key_F4)}), &QAction::triggered,
+            this, &TForm1::ShowWheelCheck);
     // Text boxes keep their own copy and paste, as they keep their undo.
     AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
     AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
@@ -165,6 +168,10 @@ void TForm1::BuildBoardMenu() {
          "Проверка советника",
          {QKeySequence(Qt::Key_F3)},
          &TForm1::ShowSimulation},
+        {"WheelCheckEntry",
+         "Проверка колеса…",
+         {QKeySequence(Qt::Key_F4)},
+         &TForm1::ShowWheelCheck},
     };
     for (const auto& entry : entries) {
         connect(FBoardMenu->AddEntry(entry.Name, entry.Caption, entry.Keys), &QAction::triggered,
@@ -331,6 +338,13 @@ void TForm1::ShowSimulation() {
         FSimulation = new TSimulationWindow(this);
     }
     FSimulation->Open();
+}
+
+void TForm1::ShowWheelCheck() {
+    if (FWheelCheck == nullptr) {
+        FWheelCheck = new TWheelCheckWindow(this, FGame);
+    }
+    FWheelCheck->Open();
 }
 
 void TForm1::PasteResults() {

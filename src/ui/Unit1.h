@@ -22,6 +22,7 @@ class TMenuBar;
 class TPasteDialog;
 class TSimulationWindow;
 class TStatisticsWindow;
+class TWheelCheckWindow;
 class TTableKeys;
 class TTileMark;
 
@@ -59,6 +60,8 @@ public slots:
     void ShowStatistics();
     // Opens "Проверка советника", the advisor tried on a simulated wheel, or brings it back.
     void ShowSimulation();
+    // Opens "Проверка колеса", which only reads the game, or brings it back.
+    void ShowWheelCheck();
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
@@ -108,6 +111,7 @@ private:
     QPointer<TPasteDialog> FPasteDialog;
     bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
+    TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     TSimulationWindow* FSimulation = nullptr; // made on first use too
     bool FStartUpDone = false;
