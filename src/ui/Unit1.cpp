@@ -314,7 +314,7 @@ void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
         FStatistics = new TStatisticsWindow(this, FGame);
     }
-    FStatistics->Open();
+    FStatistics->Toggle();
 }
 
 void TForm1::PasteResults() {

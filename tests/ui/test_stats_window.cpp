@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -163,7 +164,11 @@ void TStatsWindowTest::belongsToTheMainWindow() {
     QCOMPARE(Window().parentWidget(), &Form());
     QVERIFY(Window().isWindow());
     QCOMPARE(QAccessible::queryAccessibleInterface(&Window())->role(), QAccessible::Window);
-    QVERIFY(Window().windowFlags().testFlag(Qt::Tool)); // kept above its owner
+    // A window of its own, which the desktop keeps above neither: no tool
+    // window, nothing on top, no transient parent.
+    QCOMPARE(Window().windowType(), Qt::Window);
+    QVERIFY(!Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(Window().windowHandle()->transientParent(), nullptr);
     Form().close();
     QVERIFY(!Window().isVisible());
 }
@@ -303,7 +308,8 @@ void TStatsWindowTest::numberCellsAreNamedWithTheirFigures() {
         {17, "17, чёрное: 2 раза, 3 спина назад, чаще всего"},
         {8, "8, чёрное: 3 раза, последний, чаще всего"},
         {5, "5, красное: 1 раз, 4 спина назад, чаще всего"},
-        {0, "0, зелёное: не было, дольше всего не было"},
+        // 34 numbers never seen: none stands apart, so none is marked.
+        {0, "0, зелёное: не было"},
         {36, "36, красное: не было"},
     };
     for (const TCase& expected : cases) {
