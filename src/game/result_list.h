@@ -33,7 +33,9 @@ struct TResultList {
 };
 
 // Reads a list of results: tokens separated by blanks, commas, semicolons,
-// tabs or line breaks, each a whole number from 0 to 36 or "Zero" in any case.
+// tabs or line breaks, each a whole number from 0 to 36 or the zero's word,
+// "Zero" or "Зеро", in any case. Digits are ASCII: the window turns other
+// decimal digits into them before the list is read.
 // A list written newest first is turned round, so that the numbers come
 // oldest first, as they are entered.
 TResultList ParseResultList(std::string_view text, bool newestFirst);

@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
+
 namespace quintaro::ui {
 
 namespace {
@@ -66,7 +69,64 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
     return line;
 }
 
+// Why OK stays disabled, told beside the preview.
+QString ReasonText(const TResultList& list, const TPastePlan& plan, const TPasteVerdict& verdict) {
+    if (verdict.CanEnter) {
+        return {};
+    }
+    if (list.Numbers.empty() && list.BadTokenCount == 0) {
+        return QString::fromUtf8("OK недоступна: в списке нет номеров.");
+    }
+    if (list.BadTokenCount > 0) {
+        return QString::fromUtf8("OK недоступна: исправьте или удалите ") +
+               CountOf(static_cast<int>(list.BadTokenCount), "ошибку", "ошибки", "ошибок") +
+               QString::fromUtf8(" в списке.");
+    }
+    return plan.FitsNewGame
+               ? QString::fromUtf8("OK недоступна: список не помещается в игру — начните новую.")
+               : QString::fromUtf8("OK недоступна: список длиннее игры.");
+}
+
+bool IsSeparator(QChar character) {
+    return character.isSpace() || character == u',' || character == u';';
+}
+
 } // namespace
+
+TPasteHead HeadOfPaste(const QString& text) {
+    if (text.size() <= kPasteHeadLength) {
+        return {text, 0};
+    }
+    qsizetype cut = kPasteHeadLength;
+    while (cut > 0 && !IsSeparator(text[cut - 1])) {
+        --cut;
+    }
+    if (cut == 0) { // one endless token: cut it, but not inside a character
+        cut =
+            text[kPasteHeadLength - 1].isHighSurrogate() ? kPasteHeadLength - 1 : kPasteHeadLength;
+    }
+    return {text.left(cut), text.size() - cut};
+}
+
+QString LeftOutLine(qsizetype leftOut) {
+    if (leftOut == 0) {
+        return {};
+    }
+    return QString::fromUtf8("Вставлено только начало буфера обмена: ещё ") +
+           CountOf(static_cast<int>(std::min<qsizetype>(leftOut, INT_MAX)), "знак", "знака",
+                   "знаков") +
+           QString::fromUtf8(" не вошли.");
+}
+
+QString NormalisedPaste(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    for (QChar& character : folded) {
+        if (character.category() == QChar::Number_DecimalDigit && character.unicode() > 0x7F) {
+            character = QChar(u'0' + character.digitValue());
+        }
+    }
+    return folded;
+}
 
 TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame) {
     const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
@@ -77,6 +137,7 @@ TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame
     view.IntoNewGame = verdict.NewGame;
     view.CanEnter = verdict.CanEnter;
     view.Preview = Preview(list, plan, verdict.NewGame);
+    view.Reason = ReasonText(list, plan, verdict);
     QStringList problems = BadTokenLines(list);
     if (!plan.Fits && !verdict.NewGame) {
         problems << LimitLine(list.Numbers.size(), plan);
