@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -134,6 +135,8 @@ private slots:
     void wheelDrawsTheSectorsAsArcs();
     void resultsLineHoldsTheWholeGame();
     void tabWalksTheWindow();
+    void legendCountsTheMarks();
+    void marksNeverCoverTheFigures();
 };
 
 void TStatsWindowTest::madeOnFirstUseAndOpenedByF2WithoutTakingTheFocus() {
@@ -431,10 +434,76 @@ void TStatsWindowTest::resultsLineHoldsTheWholeGame() {
         expected.append(QString::number(number));
     }
     expected.back() = QStringLiteral("[%1]").arg(game.back()); // the last one marked
-    const auto* results = Control<QLabel>(Window(), "StatsResults");
+    auto* results = Control<QLabel>(Window(), "StatsResults");
     QCOMPARE(PlainText(results->text()), expected.join(QLatin1Char(' ')));
     QVERIFY(results->wordWrap());
-    QCOMPARE(results->accessibleName(), QString::fromUtf8("Результаты игры: 60 из 90"));
+    // A reader gets every number as the line's own text, the last one named,
+    // and the caption, which counts them, as the line's label.
+    QStringList spoken = expected;
+    spoken.back() = QString::fromUtf8("последний: %1").arg(game.back());
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(results);
+    QCOMPARE(line->role(), QAccessible::StaticText);
+    QCOMPARE(line->text(QAccessible::Name), spoken.join(QStringLiteral(", ")));
+    QAccessibleTextInterface* text = line->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), spoken.join(QStringLiteral(", ")));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("0"));
+    const auto labels = line->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name),
+             QString::fromUtf8("Результаты игры: 60 из 90"));
+}
+
+// The marks' legend counts what it marks and the tie it leaves out.
+void TStatsWindowTest::legendCountsTheMarks() {
+    CHECKED(OpenByF2());
+    TFormPlayer player(Form());
+    std::vector<int> game{2};
+    for (int number = 1; number <= 20; ++number) {
+        game.push_back(number);
+    }
+    player.Play(game);
+    QStringList legends;
+    for (const QLabel* legend : Window().findChildren<QLabel*>(QStringLiteral("StatsMarkLegend"))) {
+        legends << legend->text();
+    }
+    QCOMPARE(legends, (QStringList{
+                          QString::fromUtf8("чаще всего: 1 число · ещё 19 чисел выпали 1 раз — "
+                                            "без отметки"),
+                          QString::fromUtf8("дольше всего не было: ни одно не выделяется · не "
+                                            "выпадали: 17 чисел — без отметки"),
+                      }));
+    QVERIFY(Window().Board().Cell(2).Marks().MostSeen);
+    QVERIFY(!Window().Board().Cell(9).Marks().MostSeen);
+}
+
+// The frames go round the figures, never across them: every pixel the
+// figures paint is the same with both marks as without.
+void TStatsWindowTest::marksNeverCoverTheFigures() {
+    CHECKED(OpenByF2());
+    ui::TNumberCell cell(nullptr, 17);
+    for (const QSize size : {QSize(48, 48), QSize(96, 96)}) {
+        cell.resize(size);
+        const TNumberFigures figures{12, 35};
+        cell.Show(figures, {});
+        const QImage plain = cell.grab().toImage();
+        cell.Show(figures, {.MostSeen = true, .LongestAbsent = true});
+        const QImage marked = cell.grab().toImage();
+        const QRgb tile = plain.pixel(plain.width() / 2, 1);
+        int figurePixels = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != tile) {
+                    ++figurePixels;
+                    QCOMPARE(marked.pixel(x, y), plain.pixel(x, y));
+                }
+            }
+        }
+        QVERIFY(figurePixels > 50); // the figures were drawn at all
+        QVERIFY(marked != plain);   // and so were the marks
+    }
 }
 
 void TStatsWindowTest::tabWalksTheWindow() {

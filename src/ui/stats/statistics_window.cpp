@@ -90,6 +90,9 @@ const std::array kRoles{
 };
 
 QAccessibleInterface* StatisticsAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TResultsLine::staticMetaObject.className())) {
+        return new TResultsLineAccessible(static_cast<TResultsLine*>(object));
+    }
     for (const TAccessibleRole& role : kRoles) {
         if (className == QLatin1String(role.Class->className()) && object->isWidgetType()) {
             return new QAccessibleWidget(static_cast<QWidget*>(object), role.Role);
@@ -104,12 +107,16 @@ void InstallStatisticsAccessibility() {
     std::call_once(installed, [] { QAccessible::installFactory(StatisticsAccessible); });
 }
 
+void MakeReadable(QLabel& label, const char* name) {
+    label.setObjectName(QString::fromLatin1(name));
+    label.setWordWrap(true);
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
+}
+
 QLabel* ReadableLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
+    MakeReadable(*label, name);
     return label;
 }
 
@@ -201,7 +208,8 @@ QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
 }
 
 void TStatisticsWindow::BuildResults(QWidget* content, QVBoxLayout& column) {
-    FResults = ReadableLabel(content, "StatsResults");
+    FResults = new TResultsLine(content);
+    MakeReadable(*FResults, "StatsResults");
     SetFace(*FResults, kWhite);
     FResults->setMargin(4);
     column.addWidget(
@@ -258,8 +266,7 @@ void TStatisticsWindow::Draw() {
     }
     ShowRuns(*FRunTable, figures);
     FResultsCaption->setText(ResultsCaptionText(FGame.Results()));
-    FResults->setText(ResultsLineText(FGame.Results()));
-    FResults->setAccessibleName(FResultsCaption->text());
+    FResults->Show(FGame.Results());
     emit drawn();
 }
 

@@ -16,6 +16,7 @@ namespace quintaro::ui {
 
 class TFigureTable;
 class TNumbersBoard;
+class TResultsLine;
 class TWheelView;
 
 // "Подробная статистика": the game's figures in detail, in an ordinary window
@@ -73,7 +74,7 @@ private:
     TFigureTable* FRunTable = nullptr;
     QBoxLayout* FTablesRow = nullptr;
     QLabel* FResultsCaption = nullptr;
-    QLabel* FResults = nullptr;
+    TResultsLine* FResults = nullptr;
     std::optional<QPoint> FPlace; // where it was when last hidden
 };
 
