@@ -91,19 +91,35 @@ bool IsSeparator(QChar character) {
     return character.isSpace() || character == u',' || character == u';';
 }
 
+// Where the head ends: at the bound, or inside the first token too long to be
+// a result by far, which no text box lays out quickly on one line.
+qsizetype HeadEnd(const QString& text) {
+    const qsizetype bound = std::min(text.size(), kPasteHeadLength);
+    qsizetype tokenLength = 0;
+    for (qsizetype at = 0; at < bound; ++at) {
+        tokenLength = IsSeparator(text[at]) ? 0 : tokenLength + 1;
+        if (tokenLength > kLongestPastedToken) {
+            return at;
+        }
+    }
+    return bound;
+}
+
 } // namespace
 
 TPasteHead HeadOfPaste(const QString& text) {
-    if (text.size() <= kPasteHeadLength) {
+    qsizetype cut = HeadEnd(text);
+    if (cut == text.size()) {
         return {text, 0};
     }
-    qsizetype cut = kPasteHeadLength;
-    while (cut > 0 && !IsSeparator(text[cut - 1])) {
+    // Back to the last separator, so that no number is cut in two; a long
+    // token is cut where it is, but not inside a character.
+    const qsizetype end = cut;
+    while (cut > 0 && !IsSeparator(text[cut - 1]) && end - cut < kLongestPastedToken) {
         --cut;
     }
-    if (cut == 0) { // one endless token: cut it, but not inside a character
-        cut =
-            text[kPasteHeadLength - 1].isHighSurrogate() ? kPasteHeadLength - 1 : kPasteHeadLength;
+    if (cut == 0 || !IsSeparator(text[cut - 1])) {
+        cut = text[end - 1].isHighSurrogate() ? end - 1 : end;
     }
     return {text.left(cut), text.size() - cut};
 }

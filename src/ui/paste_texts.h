@@ -30,10 +30,14 @@ TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame
 // written out, so that a huge clipboard can neither freeze the window nor
 // fill the memory.
 inline constexpr qsizetype kPasteHeadLength = 64 * 1024;
+// No result is longer than four characters ("Зеро"): the head ends inside a
+// token far longer than that.
+inline constexpr qsizetype kLongestPastedToken = 256;
 
-// The clipboard's head and how many of its characters were left out; the
-// cut falls after a separator where there is one, so that no number is cut
-// in two, and never inside a character.
+// The clipboard's head and how many of its characters were left out: at
+// most kPasteHeadLength characters, ending inside the first token longer
+// than kLongestPastedToken. The cut falls after a separator where there is
+// one near, so that no number is cut in two, and never inside a character.
 struct TPasteHead {
     QString Text;
     qsizetype LeftOut = 0;

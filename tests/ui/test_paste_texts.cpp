@@ -140,10 +140,15 @@ void TPasteTextsTest::aHugeClipboardGivesItsHead_data() {
     // "17 " repeated: the cut goes back to the blank before a cut number.
     QTest::newRow("numbers, cut after a blank")
         << QStringLiteral("17 ").repeated(bound) << bound - bound % 3;
-    QTest::newRow("one endless token") << QStringLiteral("7").repeated(5 * 1024 * 1024) << bound;
+    QTest::newRow("one endless token")
+        << QStringLiteral("7").repeated(5 * 1024 * 1024) << ui::kLongestPastedToken;
+    QTest::newRow("numbers, then an endless token")
+        << QStringLiteral("1 2 ") + QStringLiteral("7").repeated(1000) << qsizetype{4};
     // A letter outside the basic plane is two halves, never cut between them.
-    QString letters = QString::fromUtf8("\U0001D7CF").repeated(bound);
-    QTest::newRow("no half of a letter") << letters << bound;
+    QTest::newRow("no half of a letter")
+        << QStringLiteral("a").repeated(ui::kLongestPastedToken - 1) +
+               QString::fromUtf8("\U0001D7CF") + QStringLiteral("b").repeated(10)
+        << ui::kLongestPastedToken - 1;
 }
 
 void TPasteTextsTest::aHugeClipboardGivesItsHead() {
