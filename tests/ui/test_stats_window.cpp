@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -137,6 +138,7 @@ private slots:
     void tabWalksTheWindow();
     void legendCountsTheMarks();
     void marksNeverCoverTheFigures();
+    void wheelTextNeverReadsUpsideDown();
 };
 
 void TStatsWindowTest::madeOnFirstUseAndOpenedByF2WithoutTakingTheFocus() {
@@ -519,6 +521,17 @@ void TStatsWindowTest::tabWalksTheWindow() {
           "StatsSectors", "StatsRuns", "StatsResults", "StatsHonestLine"}) {
         QVERIFY2(visited.contains(QString::fromLatin1(part)),
                  qPrintable(QStringList(visited.begin(), visited.end()).join(' ')));
+    }
+}
+
+// Every pocket's place round the ring, and the places between: the text's
+// top never points below the horizontal.
+void TStatsWindowTest::wheelTextNeverReadsUpsideDown() {
+    for (int step = 0; step < 4 * kWheelSize; ++step) {
+        const double angle = -90.0 + step * 90.0 / kWheelSize;
+        double turn = std::fmod(ui::ReadableTurn(angle), 360.0);
+        turn = turn > 180 ? turn - 360 : turn <= -180 ? turn + 360 : turn;
+        QVERIFY2(turn >= -90 && turn <= 90, qPrintable(QString::number(angle)));
     }
 }
 

@@ -18,13 +18,14 @@ namespace quintaro::ui {
 namespace {
 
 constexpr int kRows = 3;
-constexpr int kMinimumCell = 48;
+constexpr int kMinimumCell = 44;
 constexpr int kMarkWidth = 3;
 // The marks' ring round the cell's edge, two frames wide: the figures stay
 // inside it, so that no frame ever crosses them.
 constexpr int kMarkRing = 2 * kMarkWidth + 2;
-// Cyan, which means nothing else in the window: yellow is the last result's.
-const QColor kMostSeenColour{0x00, 0xE5, 0xFF};
+// Lime, which means nothing else in the window: yellow is the last result's,
+// and the wheel's arcs have their own colours.
+const QColor kMostSeenColour{0x60, 0xFF, 0x60};
 
 // Each mark is a frame of its own colour and line in the ring, so that a
 // cell can carry both.

@@ -75,6 +75,25 @@ QWidget* Section(QWidget* parent, const QString& caption, QWidget* content,
     return section;
 }
 
+// Each colour on the wheel means one thing: the legend under it names them.
+constexpr char kWheelLegend[] =
+    "Жёлтым — последний результат, светлее — его соседи; дуги снаружи — сектора, "
+    "каждый своим цветом; к центру — выпадения числа.";
+
+QWidget* WithLegend(QWidget* parent, QWidget* wheel) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    wheel->setParent(box);
+    column->addWidget(wheel, 1);
+    auto* legend = new QLabel(QString::fromUtf8(kWheelLegend), box);
+    legend->setObjectName(QStringLiteral("StatsWheelLegend"));
+    legend->setWordWrap(true);
+    column->addWidget(legend);
+    box->setAccessibleName(wheel->accessibleName());
+    return box;
+}
+
 // The roles a screen reader expects of the window's own widgets: the window
 // a window, the drawn wheel a picture.
 struct TAccessibleRole {
@@ -178,7 +197,7 @@ void TStatisticsWindow::BuildContent() {
     FBoard = new TNumbersBoard(content);
     FWheel = new TWheelView(content);
     top->addWidget(Section(content, FBoard->accessibleName(), FBoard), 5);
-    top->addWidget(Section(content, FWheel->accessibleName(), FWheel), 3);
+    top->addWidget(Section(content, FWheel->accessibleName(), WithLegend(content, FWheel)), 3);
     column->addLayout(top, 1);
     column->addLayout(BuildTables(content));
     BuildResults(content, *column);
@@ -237,6 +256,7 @@ void TStatisticsWindow::Open() {
     show();
     if (active != nullptr && active != this) {
         active->activateWindow();
+        raise(); // the desktop may raise the window it activates over the new one
     }
     // The desktop may put a frame of its own size round it, or place it
     // itself: once shown, it is brought back inside the screen.
