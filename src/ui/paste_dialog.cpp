@@ -33,7 +33,7 @@ public:
 protected:
     void insertFromMimeData(const QMimeData* source) override {
         if (source->hasText()) {
-            insertPlainText(HeadOfPaste(source->text()).Text);
+            insertPlainText(NormalisedPaste(HeadOfPaste(source->text()).Text));
         }
     }
 };
@@ -75,7 +75,8 @@ TPasteDialog::TPasteDialog(QWidget* owner, const QString& text, std::size_t game
     setWindowTitle(QString::fromUtf8("Вставка результатов"));
     setWindowModality(Qt::WindowModal);
     const TPasteHead head = HeadOfPaste(text);
-    BuildControls(head.Text, newestFirst);
+    // Shown as it is read: a full-width "３" as "3", which every font has.
+    BuildControls(NormalisedPaste(head.Text), newestFirst);
     FLeftOut->setText(LeftOutLine(head.LeftOut));
     FLeftOut->setVisible(head.LeftOut > 0);
     setMinimumWidth(fontMetrics().averageCharWidth() * kWidthInCharacters);
@@ -103,8 +104,8 @@ void TPasteDialog::TakeFocus() {
 void TPasteDialog::BuildControls(const QString& text, bool newestFirst) {
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(
-        QString::fromUtf8("Номера от 0 до 36 или Zero, через пробел, запятую, точку с запятой "
-                          "или с новой строки:"),
+        QString::fromUtf8("Номера от 0 до 36 или Zero (Зеро), через пробел, запятую, точку с "
+                          "запятой или с новой строки:"),
         this);
     caption->setWordWrap(true);
     FText = Named(new TPasteBox(text, this), "PasteText", "Список результатов");

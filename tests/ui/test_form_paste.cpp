@@ -133,6 +133,7 @@ private slots:
     void dialogKeepsItsSizeAsMessagesChange();
     void aHugeClipboardOpensAsItsHead_data();
     void aHugeClipboardOpensAsItsHead();
+    void otherDigitsAndTheRussianZeroEnter();
 };
 
 void TFormPasteTest::pasteEntersAsTheSameClicks_data() {
@@ -477,6 +478,16 @@ void TFormPasteTest::aHugeClipboardOpensAsItsHead() {
     QVERIFY(text->toPlainText().size() <= 2 * ui::kPasteHeadLength);
     QTest::keyClick(text, Qt::Key_Escape);
     QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+}
+
+// Other digits are shown as the digits they are read as, and enter as such.
+void TFormPasteTest::otherDigitsAndTheRussianZeroEnter() {
+    ui::TPasteDialog* dialog = Paste(Form(), QString::fromUtf8("１７　ЗЕРО,５ зеро"));
+    QVERIFY(dialog != nullptr);
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    QCOMPARE(text->toPlainText(), QString::fromUtf8("17 ЗЕРО,5 зеро"));
+    CHECKED(Accept(dialog));
+    QCOMPARE(CopiedResults(Form()), QStringLiteral("17 0 5 0"));
 }
 
 QUINTARO_TEST_MAIN(TFormPasteTest)
