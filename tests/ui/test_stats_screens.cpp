@@ -49,6 +49,12 @@ void TStatsScreensTest::opensBesideTheBoardAndClosesByF2() {
     QTRY_COMPARE(QApplication::activeWindow(), window);
     Press(*window, QKeyCombination(Qt::Key_F2)); // from the statistics window itself
     QVERIFY(!window->isVisible());
+    // Minimised, it is brought back rather than closed.
+    Press(Form(), QKeyCombination(Qt::Key_F2));
+    window->showMinimized();
+    Press(Form(), QKeyCombination(Qt::Key_F2));
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
 }
 
 QUINTARO_TEST_MAIN(TStatsScreensTest)

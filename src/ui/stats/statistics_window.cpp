@@ -171,7 +171,8 @@ TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
 }
 
 // Closes with the main window: hidden with it when the program hides it, not
-// when the desktop minimises it, which the desktop does to both.
+// when the desktop minimises the main window, which leaves this one, a
+// window of its own, where it is.
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FOwner && event->type() == QEvent::Hide && !event->spontaneous()) {
         hide();
@@ -242,6 +243,9 @@ void TStatisticsWindow::BuildResults(QWidget* content, QVBoxLayout& column) {
 
 void TStatisticsWindow::Open() {
     if (isVisible()) {
+        if (isMinimized()) {
+            showNormal();
+        }
         raise(); // in front again, still without the focus
         return;
     }
@@ -263,8 +267,9 @@ void TStatisticsWindow::Open() {
     QTimer::singleShot(0, this, &TStatisticsWindow::KeepOnScreen);
 }
 
+// A minimised window is brought back rather than closed: it was not in view.
 void TStatisticsWindow::Toggle() {
-    if (isVisible()) {
+    if (isVisible() && !isMinimized()) {
         hide();
     } else {
         Open();
