@@ -115,34 +115,20 @@ void TPasteDialog::BuildControls(const QString& text, bool newestFirst) {
     FNewestFirst = Named(new QCheckBox(QString::fromUtf8("Последний результат — первым"), this),
                          "NewestFirst", "Последний результат — первым");
     FNewestFirst->setChecked(newestFirst);
-    FLeftOut = LiveLabel(this, "PasteLeftOut");
-    FPreview = LiveLabel(this, "PastePreview");
-    FReason = LiveLabel(this, "PasteReason");
-    FProblems = LiveLabel(this, "PasteProblems");
-    auto* problems = new QScrollArea(this);
-    problems->setWidget(FProblems);
-    problems->setWidgetResizable(true);
-    problems->setFrameShape(QFrame::NoFrame);
-    problems->setObjectName(QStringLiteral("PasteProblemArea"));
-    problems->setAccessibleName(QString::fromUtf8("Ошибки в списке"));
-    KeepHeight(*problems, kProblemLines);
-    FProblemArea = problems;
+    BuildMessages();
     FNewGame = Named(new QCheckBox(QString::fromUtf8("Начать новую игру с ними"), this), "NewGame",
                      "Начать новую игру с ними");
     KeepHeight(*FNewGame, 1);
-    KeepHeight(*FLeftOut, kSummaryLines);
     FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     FButtons->setObjectName(QStringLiteral("PasteButtons"));
     FButtons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("Отмена"));
-    auto* summary = new QHBoxLayout;
-    for (QLabel* part : {FPreview, FReason}) {
-        KeepHeight(*part, kSummaryLines);
-        summary->addWidget(part, 1);
-    }
     for (QWidget* control :
          std::initializer_list<QWidget*>{caption, FText, FLeftOut, FNewestFirst}) {
         layout->addWidget(control);
     }
+    auto* summary = new QHBoxLayout;
+    summary->addWidget(FPreview, 1);
+    summary->addWidget(FReason, 1);
     layout->addLayout(summary);
     for (QWidget* control : std::initializer_list<QWidget*>{FProblemArea, FNewGame, FButtons}) {
         layout->addWidget(control);
@@ -153,6 +139,25 @@ void TPasteDialog::BuildControls(const QString& text, bool newestFirst) {
     FText->installEventFilter(this);
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// The lines that change with the list, each in a space of its own.
+void TPasteDialog::BuildMessages() {
+    FLeftOut = LiveLabel(this, "PasteLeftOut");
+    FPreview = LiveLabel(this, "PastePreview");
+    FReason = LiveLabel(this, "PasteReason");
+    for (QLabel* line : {FLeftOut, FPreview, FReason}) {
+        KeepHeight(*line, kSummaryLines);
+    }
+    FProblems = LiveLabel(this, "PasteProblems");
+    auto* problems = new QScrollArea(this);
+    problems->setWidget(FProblems);
+    problems->setWidgetResizable(true);
+    problems->setFrameShape(QFrame::NoFrame);
+    problems->setObjectName(QStringLiteral("PasteProblemArea"));
+    problems->setAccessibleName(QString::fromUtf8("Ошибки в списке"));
+    KeepHeight(*problems, kProblemLines);
+    FProblemArea = problems;
 }
 
 // Return is the box's own, for lists written a result a line: Ctrl+Return in

@@ -38,6 +38,7 @@ protected:
 
 private:
     void BuildControls(const QString& text, bool newestFirst);
+    void BuildMessages();
     void Review();
     void TakeFocus();
 

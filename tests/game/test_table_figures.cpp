@@ -209,6 +209,16 @@ TEST(TableFigures, AbsentLongestRanksSeenNumbersByTheirAbsence) {
     EXPECT_EQ(figures.MostSeenLeftOut, (TTieLeftOut{36, 1, false}));
 }
 
+namespace {
+
+void AppendRange(std::vector<int>& numbers, int first, int last) {
+    for (int number = first; number <= last; ++number) {
+        numbers.push_back(number);
+    }
+}
+
+} // namespace
+
 // The marks never pick among equals: a tie at the third place is marked
 // whole up to five numbers in all, else left out and counted.
 TEST(TableFigures, MarksNeverPickAmongTies) {
@@ -223,28 +233,25 @@ TEST(TableFigures, MarksNeverPickAmongTies) {
     // 2 twice, then twenty numbers once: what was seen when the marks were
     // the lowest of many equals.
     std::vector<int> twentyOnce{2};
-    for (int number = 1; number <= 20; ++number) {
-        twentyOnce.push_back(number);
-    }
+    AppendRange(twentyOnce, 1, 20);
+    std::vector<int> allButThree;
+    AppendRange(allButThree, 3, 36);
     const std::vector<TCase> cases{
         {"two results, both marked", {7, 9}, {9, 7}, {}, {}, {35, 2, true}},
-        {"a tie of three at the cut makes five", {4, 4, 8, 8, 1, 2, 3}, {8, 4, 3, 2, 1}, {},
-         {}, {32, 7, true}},
-        {"a tie of four at the cut makes six: left out", {4, 4, 8, 8, 1, 2, 3, 5},
-         {8, 4}, {4, 1, false}, {}, {31, 8, true}},
-        {"one above twenty equals", twentyOnce, {2}, {19, 1, false}, {}, {17, 21, true}},
-        {"three unseen stand apart from the seen",
-         [] {
-             std::vector<int> all;
-             for (int number = 3; number <= 36; ++number) {
-                 all.push_back(number);
-             }
-             return all;
-         }(),
+        {"a tie of three at the cut makes five",
+         {4, 4, 8, 8, 1, 2, 3},
+         {8, 4, 3, 2, 1},
          {},
-         {34, 1, false},
-         {0, 1, 2},
-         {}},
+         {},
+         {32, 7, true}},
+        {"a tie of four at the cut makes six: left out",
+         {4, 4, 8, 8, 1, 2, 3, 5},
+         {8, 4},
+         {4, 1, false},
+         {},
+         {31, 8, true}},
+        {"one above twenty equals", twentyOnce, {2}, {19, 1, false}, {}, {17, 21, true}},
+        {"three unseen stand apart from the seen", allButThree, {}, {34, 1, false}, {0, 1, 2}, {}},
     };
     for (const TCase& test : cases) {
         const TTableFigures figures = ComputeTableFigures(ResultsOf(test.Results));
