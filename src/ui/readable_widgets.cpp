@@ -48,12 +48,16 @@ void SetAccessibleRole(const QMetaObject& widgetClass, QAccessible::Role role) {
     Roles().push_back({&widgetClass, role});
 }
 
+void MakeReadable(QLabel& label, const char* name) {
+    label.setObjectName(QString::fromLatin1(name));
+    label.setWordWrap(true);
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
+}
+
 QLabel* ReadableLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
+    MakeReadable(*label, name);
     return label;
 }
 

@@ -15,8 +15,10 @@ namespace quintaro::ui {
 // "filler" (a window a reader does not announce, a drawing it does not name).
 void SetAccessibleRole(const QMetaObject& widgetClass, QAccessible::Role role);
 
-// A wrapped line of text that Tab stops on and the keyboard can select from, so a reader reaches
-// it as it reaches a control.
+// Makes a label a wrapped line of text that Tab stops on and the keyboard can select from, so a
+// reader reaches it as it reaches a control.
+void MakeReadable(QLabel& label, const char* name);
+// A new label made so.
 QLabel* ReadableLabel(QWidget* parent, const char* name);
 
 } // namespace quintaro::ui

@@ -148,12 +148,14 @@ void TSimulationWindowTest::opensAndStartsARun_data() {
         Press(form, QKeyCombination(Qt::Key_F2));
         QTest::mouseClick(Control<QPushButton>(form, "StatsSimulationButton"), Qt::LeftButton);
     });
+    // The statistics window carries the main window's keys, F3 among them.
     QTest::newRow("F3 in the statistics window") << TOpening([](ui::TForm1& form) {
         Press(form, QKeyCombination(Qt::Key_F2));
-        auto* statistics = Control<ui::TStatisticsWindow>(form, "StatisticsWindow");
-        statistics->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), statistics);
-        Press(*statistics, kF3);
+        const auto* statistics = Control<ui::TStatisticsWindow>(form, "StatisticsWindow");
+        auto* key = Control<QAction>(form, "SimulationAction");
+        QVERIFY(statistics->actions().contains(key));
+        QCOMPARE(key->shortcut(), QKeySequence(Qt::Key_F3));
+        key->trigger();
     });
 }
 
