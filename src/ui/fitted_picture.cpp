@@ -83,10 +83,14 @@ void TFittedPicture::resizeEvent(QResizeEvent* event) {
         return;
     }
     // The same smooth stretch the label would make while painting, so the screen shows the same
-    // pixels; the label then finds the picture at its size and draws it as it is.
-    const QImage picture = LoadScreenImage(FResourcePath);
-    QPixmap fitted =
-        QPixmap::fromImage(picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // pixels; the label then finds the picture at its size and draws it as it is. At the size the
+    // window opens at the build has made that stretch already: decoding and stretching the
+    // background was a quarter of the start-up's work.
+    QImage stretched = PreparedStretch(FResourcePath, shown);
+    if (stretched.isNull()) {
+        stretched = StretchedImage(LoadScreenImage(FResourcePath), shown);
+    }
+    QPixmap fitted = QPixmap::fromImage(stretched);
     fitted.setDevicePixelRatio(ratio);
     setPixmap(fitted);
 }

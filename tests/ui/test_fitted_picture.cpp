@@ -6,6 +6,7 @@
 
 #include "image/picture_decoder.h"
 #include "ui/fitted_picture.h"
+#include "ui/screen_image.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,6 +21,9 @@ namespace {
 const QString kBackground = QStringLiteral(":/background.jpg");
 const QString kBanner = QStringLiteral(":/banner.jpg");
 const QSize kBannerSize{160, 600};
+// The background's size as the window opens: its whole client area.
+const QSize kOpeningSize{999, 547};
+constexpr bool kBuildPreparesStretches = QUINTARO_PREPARED_STRETCHES;
 
 // The resource decoded and copied pixel by pixel into an image of its own: the plain road,
 // beside the program's, which hands the decoder's rows to the image as they are.
@@ -60,6 +64,9 @@ private slots:
     void showsWhatAStretchingLabelShows_data();
     void showsWhatAStretchingLabelShows();
     void followsItsSize();
+    void preparedStretchIsTheStretchItSpares();
+    void preparedStretchOnlyWhereMade_data();
+    void preparedStretchOnlyWhereMade();
     void stretchedShowsWhatAStretchingLabelShows_data();
     void stretchedShowsWhatAStretchingLabelShows();
     void waitingPictureNeverReplacesOneSetBefore();
@@ -95,6 +102,37 @@ void TFittedPictureTest::followsItsSize() {
     QCOMPARE(fitted.pixmap().size(), QSize(400, 300));
     fitted.resize(640, 200);
     QTRY_COMPARE(fitted.pixmap().size(), QSize(640, 200));
+}
+
+// The build's copy of the background at the window's opening size holds exactly the stretch the
+// control would make itself: a copy made from another picture, by another stretch or in another
+// byte order shows here, before any grab of the window.
+void TFittedPictureTest::preparedStretchIsTheStretchItSpares() {
+    const QImage prepared = ui::PreparedStretch(kBackground, kOpeningSize);
+    if (!kBuildPreparesStretches) {
+        QVERIFY(prepared.isNull());
+        QSKIP("a cross build stretches at run time");
+    }
+    QVERIFY(!prepared.isNull());
+    QCOMPARE(prepared.format(), QImage::Format_RGB32);
+    QCOMPARE(prepared, ui::StretchedImage(ui::LoadScreenImage(kBackground), kOpeningSize));
+}
+
+void TFittedPictureTest::preparedStretchOnlyWhereMade_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("a pixel narrower") << kBackground << QSize(998, 547);
+    QTest::newRow("a pixel lower") << kBackground << QSize(999, 546);
+    QTest::newRow("the picture's own size") << kBackground << QSize(1000, 626);
+    QTest::newRow("another picture") << kBanner << kOpeningSize;
+    QTest::newRow("no size") << kBackground << QSize(0, 0);
+    QTest::newRow("no picture") << QStringLiteral(":/missing.jpg") << kOpeningSize;
+}
+
+void TFittedPictureTest::preparedStretchOnlyWhereMade() {
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QVERIFY(ui::PreparedStretch(resource, size).isNull());
 }
 
 void TFittedPictureTest::stretchedShowsWhatAStretchingLabelShows_data() {
