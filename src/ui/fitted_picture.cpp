@@ -54,6 +54,10 @@ TPendingPicture* PendingOn(QLabel& picture) {
 
 } // namespace
 
+QSize ShownSize(const QLabel& picture) {
+    return picture.contentsRect().size() * picture.devicePixelRatio();
+}
+
 void ShowStretched(QLabel& picture, const QString& resourcePath) {
     picture.setScaledContents(true);
     picture.setPixmap(QPixmap::fromImage(LoadScreenImage(resourcePath)));
@@ -78,7 +82,7 @@ TFittedPicture::TFittedPicture(QWidget* parent, QString resourcePath)
 void TFittedPicture::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     const qreal ratio = devicePixelRatio();
-    const QSize shown = contentsRect().size() * ratio;
+    const QSize shown = ShownSize(*this);
     if (shown.isEmpty() || pixmap().size() == shown) {
         return;
     }

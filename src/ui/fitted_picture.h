@@ -8,6 +8,9 @@ namespace quintaro::ui {
 
 // The window's pictures, each stretched over its whole control.
 
+// The size a stretched picture is drawn at on the control, in the screen's own pixels.
+QSize ShownSize(const QLabel& picture);
+
 // A picture from the program's resources, stretched whatever the control's size.
 void ShowStretched(QLabel& picture, const QString& resourcePath);
 

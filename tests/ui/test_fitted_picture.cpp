@@ -5,6 +5,7 @@
 #include "test_registry.h"
 
 #include "image/picture_decoder.h"
+#include "ui/banner_file.h"
 #include "ui/fitted_picture.h"
 #include "ui/screen_image.h"
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quintaro;
@@ -24,6 +26,8 @@ const QSize kBannerSize{160, 600};
 // The background's size as the window opens: its whole client area.
 const QSize kOpeningSize{999, 547};
 constexpr bool kBuildPreparesStretches = QUINTARO_PREPARED_STRETCHES;
+// The banner's control, where the shipped banner is shown.
+const QSize kBannerShown{161, 497};
 
 // The resource decoded and copied pixel by pixel into an image of its own: the plain road,
 // beside the program's, which hands the decoder's rows to the image as they are.
@@ -67,6 +71,8 @@ private slots:
     void preparedStretchIsTheStretchItSpares();
     void preparedStretchOnlyWhereMade_data();
     void preparedStretchOnlyWhereMade();
+    void shippedBannerComesPrepared_data();
+    void shippedBannerComesPrepared();
     void stretchedShowsWhatAStretchingLabelShows_data();
     void stretchedShowsWhatAStretchingLabelShows();
     void waitingPictureNeverReplacesOneSetBefore();
@@ -133,6 +139,43 @@ void TFittedPictureTest::preparedStretchOnlyWhereMade() {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
     QVERIFY(ui::PreparedStretch(resource, size).isNull());
+}
+
+// The banner beside the program is taken ready stretched only when it is the shipped one, byte for
+// byte, and shown at the size it was prepared for; any other file or size is decoded as before.
+void TFittedPictureTest::shippedBannerComesPrepared_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QSize>("shownAt");
+    QTest::addColumn<QSize>("pictureSize");
+    // A cross build prepared nothing, so there the file is decoded too.
+    const QSize prepared = kBuildPreparesStretches ? kBannerShown : kBannerSize;
+    QTest::newRow("shipped, at its control's size") << false << kBannerShown << prepared;
+    QTest::newRow("shipped, at scale 2") << false << kBannerShown * 2 << kBannerSize;
+    QTest::newRow("shipped, no size given") << false << QSize() << kBannerSize;
+    QTest::newRow("same length, one byte else") << true << kBannerShown << kBannerSize;
+}
+
+void TFittedPictureTest::shippedBannerComesPrepared() {
+    QFETCH(bool, edited);
+    QFETCH(QSize, shownAt);
+    QFETCH(QSize, pictureSize);
+    QFile shipped(QStringLiteral(QUINTARO_RESOURCE_DIR "/bnr.jpg"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    if (edited) {
+        bytes[14] = char(bytes[14] ^ 1); // the header's pixel density: the same picture decodes
+    }
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("bnr.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const ui::TBannerLoad load = ui::LoadBannerFile(file.fileName(), shownAt);
+    QCOMPARE(load.Status, ui::TBannerStatus::Loaded);
+    QCOMPARE(load.Picture.size(), pictureSize);
+    if (pictureSize == kBannerShown) {
+        const ui::TBannerLoad decoded = ui::LoadBannerFile(file.fileName());
+        QCOMPARE(load.Picture, ui::StretchedImage(decoded.Picture, kBannerShown));
+    }
 }
 
 void TFittedPictureTest::stretchedShowsWhatAStretchingLabelShows_data() {
