@@ -65,7 +65,7 @@ QString PreparedStretchPath(const QString& resourcePath, QSize size) {
     return QStringLiteral(":/stretched/%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
 }
 
-QImage PreparedStretch(const QString& resourcePath, QSize size) {
+QImage PreparedStretch(const QString& resourcePath, QSize size, QImage::Format format) {
     const QResource prepared(PreparedStretchPath(resourcePath, size));
     const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(std::uint32_t));
     // A compressed resource would have to be unpacked into memory of its own first.
@@ -73,7 +73,7 @@ QImage PreparedStretch(const QString& resourcePath, QSize size) {
         size.isEmpty() || prepared.size() != rowBytes * size.height()) {
         return {};
     }
-    return QImage(prepared.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
+    return QImage(prepared.data(), size.width(), size.height(), rowBytes, format);
 }
 
 } // namespace quintaro::ui

@@ -30,8 +30,10 @@ QImage StretchedImage(const QImage& picture, QSize size);
 QString PreparedStretchPath(const QString& resourcePath, QSize size);
 
 // The prepared copy of the resource's picture at that size, if the program was built with one:
-// an image over the program's own bytes, no decode and no stretch. A null image when there is
-// none, or when its bytes do not fill the size.
-QImage PreparedStretch(const QString& resourcePath, QSize size);
+// an image over the program's own bytes, no decode and no stretch. The photographs' copies are
+// Format_RGB32; a picture with transparency keeps it, Format_ARGB32, as the toolkit's reader gives
+// it. A null image when there is none, or when its bytes do not fill the size.
+QImage PreparedStretch(const QString& resourcePath, QSize size,
+                       QImage::Format format = QImage::Format_RGB32);
 
 } // namespace quintaro::ui

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Run by the build: stretches a picture to the size a control shows it at, as the control would
 // stretch it at run time, and writes the rows the program then takes as they are (see
-// PreparedStretch).
+// PreparedStretch). A JPEG goes through the program's own decoder, a PNG (the window's icon, with
+// its transparency) through the toolkit's reader, as the window reads each.
 //
 //   stretch_picture PICTURE WIDTH HEIGHT OUTPUT
 #include "image/picture_decoder.h"
@@ -42,6 +43,25 @@ bool WriteRows(const QImage& image, const char* outputName) {
 
 } // namespace
 
+// The picture as the program reads it, or a null image; says why where it cannot.
+QImage ReadAsTheProgramDoes(const char* fileName) {
+    if (QString::fromLocal8Bit(fileName).endsWith(QStringLiteral(".png"))) {
+        const QImage picture(QString::fromLocal8Bit(fileName));
+        // Only the layout the icon's own pictures are read in is taken over as it is.
+        if (picture.format() != QImage::Format_ARGB32) {
+            std::fprintf(stderr, "stretch_picture: %s: not read as 32-bit ARGB\n", fileName);
+            return {};
+        }
+        return picture;
+    }
+    quintaro::TPictureResult decoded = quintaro::DecodePictureFile(fileName);
+    if (!decoded.Ok()) {
+        std::fprintf(stderr, "stretch_picture: %s: %s\n", fileName, decoded.Reason.c_str());
+        return {};
+    }
+    return quintaro::ui::ToScreenImage(std::move(decoded.Picture));
+}
+
 int main(int argc, char* argv[]) {
     if (argc != 5) {
         std::fprintf(stderr, "usage: stretch_picture PICTURE WIDTH HEIGHT OUTPUT\n");
@@ -52,14 +72,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "stretch_picture: no size %s x %s\n", argv[2], argv[3]);
         return 2;
     }
-    quintaro::TPictureResult decoded = quintaro::DecodePictureFile(argv[1]);
-    if (!decoded.Ok()) {
-        std::fprintf(stderr, "stretch_picture: %s: %s\n", argv[1], decoded.Reason.c_str());
+    const QImage picture = ReadAsTheProgramDoes(argv[1]);
+    if (picture.isNull()) {
         return 1;
     }
-    const QImage picture = quintaro::ui::ToScreenImage(std::move(decoded.Picture));
-    const QImage stretched = quintaro::ui::StretchedImage(picture, size);
-    if (stretched.format() != QImage::Format_RGB32 || !WriteRows(stretched, argv[4])) {
+    const QImage stretched =
+        picture.size() == size ? picture : quintaro::ui::StretchedImage(picture, size);
+    if (stretched.format() != picture.format() || !WriteRows(stretched, argv[4])) {
         std::fprintf(stderr, "stretch_picture: cannot write %s\n", argv[4]);
         return 1;
     }
