@@ -25,8 +25,9 @@ QImage StretchedImage(const QImage& picture, QSize size);
 
 // Where the build prepares a resource's picture ready stretched to one size, the prepared copy's
 // resource: ":/stretched/background.jpg-999x547" for ":/background.jpg" at 999 x 547. Its bytes are
-// the rows of StretchedImage, top to bottom, one 0xffRRGGBB word a pixel in the machine's order,
-// stored uncompressed so that the program's own pages hold the picture as the screen keeps it.
+// the rows of StretchedImage, top to bottom, one 32-bit word a pixel in the machine's order
+// (0xffRRGGBB for a photograph, 0xAARRGGBB for a picture with transparency), stored uncompressed
+// so that the program's own pages hold the picture as the screen keeps it.
 QString PreparedStretchPath(const QString& resourcePath, QSize size);
 
 // The prepared copy of the resource's picture at that size, if the program was built with one:

@@ -41,8 +41,6 @@ bool WriteRows(const QImage& image, const char* outputName) {
     return output.flush();
 }
 
-} // namespace
-
 // The picture as the program reads it, or a null image; says why where it cannot.
 QImage ReadAsTheProgramDoes(const char* fileName) {
     if (QString::fromLocal8Bit(fileName).endsWith(QStringLiteral(".png"))) {
@@ -61,6 +59,8 @@ QImage ReadAsTheProgramDoes(const char* fileName) {
     }
     return quintaro::ui::ToScreenImage(std::move(decoded.Picture));
 }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 5) {
