@@ -60,7 +60,11 @@ QSize ShownSize(const QLabel& picture) {
 
 void ShowStretched(QLabel& picture, const QString& resourcePath) {
     picture.setScaledContents(true);
-    picture.setPixmap(QPixmap::fromImage(LoadScreenImage(resourcePath)));
+    // A copy the build stretched to the control's size already is what the label would make of
+    // the whole picture; it then draws it as it is.
+    const QImage prepared = PreparedStretch(resourcePath, ShownSize(picture));
+    picture.setPixmap(
+        QPixmap::fromImage(prepared.isNull() ? LoadScreenImage(resourcePath) : prepared));
 }
 
 void ShowStretchedWhenPainted(QLabel& picture, const QString& resourcePath) {

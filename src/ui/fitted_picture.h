@@ -11,7 +11,8 @@ namespace quintaro::ui {
 // The size a stretched picture is drawn at on the control, in the screen's own pixels.
 QSize ShownSize(const QLabel& picture);
 
-// A picture from the program's resources, stretched whatever the control's size.
+// A picture from the program's resources, stretched whatever the control's size. Where the build
+// prepared it at the control's present size, the control holds that copy.
 void ShowStretched(QLabel& picture, const QString& resourcePath);
 
 // The same, for a picture that may be replaced before anyone sees it: it is decoded only when the

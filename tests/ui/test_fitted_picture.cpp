@@ -68,6 +68,7 @@ private slots:
     void showsWhatAStretchingLabelShows_data();
     void showsWhatAStretchingLabelShows();
     void followsItsSize();
+    void preparedStretchIsTheStretchItSpares_data();
     void preparedStretchIsTheStretchItSpares();
     void preparedStretchOnlyWhereMade_data();
     void preparedStretchOnlyWhereMade();
@@ -110,18 +111,28 @@ void TFittedPictureTest::followsItsSize() {
     QTRY_COMPARE(fitted.pixmap().size(), QSize(640, 200));
 }
 
-// The build's copy of the background at the window's opening size holds exactly the stretch the
-// control would make itself: a copy made from another picture, by another stretch or in another
-// byte order shows here, before any grab of the window.
+// The build's copies of the pictures the window opens with hold exactly the stretch the controls
+// would make themselves: a copy made from another picture, by another stretch or in another byte
+// order shows here, before any grab of the window.
+void TFittedPictureTest::preparedStretchIsTheStretchItSpares_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("background") << kBackground << kOpeningSize;
+    QTest::newRow("shipped banner") << QStringLiteral(":/stretched/bnr.jpg") << kBannerShown;
+    QTest::newRow("advisor's picture") << QStringLiteral(":/advisor.jpg") << QSize(241, 145);
+}
+
 void TFittedPictureTest::preparedStretchIsTheStretchItSpares() {
-    const QImage prepared = ui::PreparedStretch(kBackground, kOpeningSize);
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    const QImage prepared = ui::PreparedStretch(resource, size);
     if (!kBuildPreparesStretches) {
         QVERIFY(prepared.isNull());
         QSKIP("a cross build stretches at run time");
     }
     QVERIFY(!prepared.isNull());
     QCOMPARE(prepared.format(), QImage::Format_RGB32);
-    QCOMPARE(prepared, ui::StretchedImage(ui::LoadScreenImage(kBackground), kOpeningSize));
+    QCOMPARE(prepared, ui::StretchedImage(ui::LoadScreenImage(resource), size));
 }
 
 void TFittedPictureTest::preparedStretchOnlyWhereMade_data() {
