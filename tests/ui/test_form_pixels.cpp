@@ -24,8 +24,8 @@ using namespace quintaro::test;
 
 namespace {
 
-// Results that light every kind of tile and both advice colours: zero, reds and blacks, a run of
-// evens for the advisor to act on.
+// Twelve results, zero, reds and blacks among them: the history line, the tallies with their
+// percentage column, the probability lines and the advisor's greeting on yellow are all shown.
 const std::vector<int> kResults{0, 32, 15, 19, 4, 21, 2, 25, 17, 34, 6, 27};
 
 // Larger than the window was built: the background alone follows, stretched anew.
