@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
     // name, whatever the executable is called.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     // The free stand-ins the Windows packages carry, where a designed face is missing.
-    AddFontFolder(QDir(QCoreApplication::applicationDirPath()).filePath(kFontFolderName));
+    AddFontFolder(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QString::fromLatin1(kFontFolderName)));
     TForm1 form(ProgramFormOptions());
     form.show();
     // Without a window manager nothing would give the window the keyboard.

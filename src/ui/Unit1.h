@@ -103,7 +103,7 @@ private:
     TMenuBar* FMenuBar = nullptr;
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;
-    bool FPasteNewestFirst = false; // the dialog's checkbox, kept while the program runs
+    bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
     QString FBannerLink;
     bool FStartUpDone = false;

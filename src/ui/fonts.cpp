@@ -102,7 +102,7 @@ QStringList AddFontFolder(const QString& folder) {
     if (!QFileInfo(folder).isDir() || !LacksDesignedFamily(QFontDatabase::families())) {
         return {};
     }
-    const QStringList added = AddFontFiles(QDir(folder));
+    QStringList added = AddFontFiles(QDir(folder));
     if (!added.isEmpty()) {
         UsePlainFaceEverywhere();
     }

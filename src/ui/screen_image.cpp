@@ -40,7 +40,7 @@ QImage ToScreenImage(TDecodedPicture picture) {
     if (image.isNull()) {
         return {}; // the image did not take the pixels: they are freed here
     }
-    pixels.release(); // now the image's, freed with its last copy
+    static_cast<void>(pixels.release()); // now the image's, freed with its last copy
     return image;
 }
 

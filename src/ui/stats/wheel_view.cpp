@@ -161,7 +161,7 @@ QSize TWheelView::sizeHint() const {
 }
 
 void TWheelView::Show(TWheelPicture picture) {
-    FPicture = std::move(picture);
+    FPicture = picture;
     setAccessibleDescription(WheelDescription(FPicture));
     update();
 }
