@@ -3,6 +3,7 @@
 
 #include "ui/click_panel.h"
 #include "ui/form_controls.h"
+#include "ui/spoken_names.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -19,28 +20,13 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// The words of the board's colours, in the neuter of "число" as a player
-// says "чёрное" of a number.
-const char* ColourWord(TTileColour colour) {
-    switch (colour) {
-    case TTileColour::Green:
-        return "зелёное";
-    case TTileColour::Red:
-        return "красное";
-    case TTileColour::Black:
-        return "чёрное";
-    }
-    return "";
-}
-
 // The indicator is silver without colour advice, else the advised colour,
 // named as the tiles name it.
 QString ColourAdvice(TIndicatorColour colour) {
     if (colour == TIndicatorColour::Silver) {
         return {};
     }
-    return Utf8(
-        ColourWord(colour == TIndicatorColour::Red ? TTileColour::Red : TTileColour::Black));
+    return ColourWord(colour == TIndicatorColour::Red ? TTileColour::Red : TTileColour::Black);
 }
 
 // The rings are the indicator's caption: two for even, one for odd.
@@ -77,10 +63,6 @@ void Describe(QWidget& widget, const QString& description) {
 }
 
 } // namespace
-
-QString TileSpokenName(const TWheelEntry& entry) {
-    return QStringLiteral("%1, %2").arg(entry.Number).arg(Utf8(ColourWord(entry.TileColour)));
-}
 
 QString IndicatorDescription(const TGameReadout& readout) {
     QStringList parts;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/stats_texts.h"
 
-#include "ui/accessible_names.h"
 #include "ui/russian_words.h"
+#include "ui/spoken_names.h"
 
 #include <array>
 
