@@ -29,6 +29,7 @@ check:
 	scripts/check-format
 	scripts/check-spdx
 	scripts/check-include-cycles
+	scripts/check-folder-rule
 	scripts/check-tidy -j $(JOBS)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

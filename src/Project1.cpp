@@ -2,9 +2,9 @@
 // The program's entry: one window, the event loop, and the end of the program
 // when the window closes.
 #include "ui/Unit1.h"
-#include "ui/display_guard.h"
-#include "ui/fonts.h"
-#include "ui/program_icon.h"
+#include "ui/desktop/display_guard.h"
+#include "ui/desktop/program_icon.h"
+#include "ui/kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessible_names.h"
 
-#include "ui/click_panel.h"
 #include "ui/form_controls.h"
-#include "ui/spoken_names.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/spoken_names.h"
 
 #include <QAccessible>
 #include <QFrame>

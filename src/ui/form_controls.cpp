@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form_controls.h"
 
-#include "ui/board.h"
-#include "ui/click_panel.h"
-#include "ui/fitted_picture.h"
-#include "ui/fonts.h"
-#include "ui/place.h"
-#include "ui/readout_groups.h"
+#include "ui/board/board.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/place.h"
+#include "ui/pictures/fitted_picture.h"
+#include "ui/readout/readout_groups.h"
 
 #include <QGridLayout>
 #include <QLabel>

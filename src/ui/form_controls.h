@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/wheel_table.h"
-#include "ui/readout_groups.h"
+#include "ui/readout/readout_groups.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game_history.h"
-#include "ui/links.h"
+#include "ui/desktop/links.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/readout_drawing.h"
 
-#include "ui/colours.h"
 #include "ui/form_controls.h"
-#include "ui/memo.h"
+#include "ui/kit/colours.h"
+#include "ui/readout/memo.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -5,7 +5,7 @@
 #include "test_registry.h"
 
 #include "image/picture_decoder.h"
-#include "ui/fitted_picture.h"
+#include "ui/pictures/fitted_picture.h"
 
 #include <QFile>
 #include <QImage>

@@ -9,7 +9,7 @@
 
 #include "game/result_list.h"
 #include "game/spin_game.h"
-#include "ui/paste_dialog.h"
+#include "ui/paste/paste_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

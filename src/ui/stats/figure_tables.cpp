@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/figure_tables.h"
 
+#include "ui/kit/table_keys.h"
 #include "ui/stats/stats_texts.h"
-#include "ui/table_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

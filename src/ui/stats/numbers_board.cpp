@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/numbers_board.h"
 
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
 #include "ui/stats/stats_texts.h"
 
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 #include "ui/stats/results_line.h"
 
 #include "game/wheel_table.h"
-#include "ui/colours.h"
+#include "ui/kit/colours.h"
 
 #include <QStringList>
 

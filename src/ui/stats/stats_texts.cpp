@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/stats_texts.h"
 
-#include "ui/russian_words.h"
-#include "ui/spoken_names.h"
+#include "ui/kit/russian_words.h"
+#include "ui/kit/spoken_names.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/wheel_view.h"
 
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

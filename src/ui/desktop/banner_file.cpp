@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/banner_file.h"
+#include "ui/desktop/banner_file.h"
 
 #include "image/picture_decoder.h"
-#include "ui/screen_image.h"
+#include "ui/pictures/screen_image.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/links.h"
+#include "ui/desktop/links.h"
 
 #include <QDesktopServices>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/key_repeats.h"
+#include "ui/kit/key_repeats.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader calls a number and its colour.
-#include "ui/spoken_names.h"
+#include "ui/kit/spoken_names.h"
 
 namespace quintaro::ui {
 

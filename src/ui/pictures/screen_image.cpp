@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/screen_image.h"
+#include "ui/pictures/screen_image.h"
 
 #include "image/picture_decoder.h"
 

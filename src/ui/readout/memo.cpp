@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/memo.h"
+#include "ui/readout/memo.h"
 
-#include "ui/colours.h"
-#include "ui/place.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/place.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

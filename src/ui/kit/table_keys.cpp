@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/table_keys.h"
+#include "ui/kit/table_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/banner_link.h"
+#include "ui/desktop/banner_link.h"
 
 #include <QString>
 #include <QUrl>

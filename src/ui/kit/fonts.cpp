@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/fonts.h"
+#include "ui/kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/frame_band.h"
+#include "ui/kit/frame_band.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/paste_dialog.h"
+#include "ui/paste/paste_dialog.h"
 
-#include "ui/paste_texts.h"
+#include "ui/paste/paste_texts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

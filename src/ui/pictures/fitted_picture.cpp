@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/fitted_picture.h"
+#include "ui/pictures/fitted_picture.h"
 
-#include "ui/screen_image.h"
+#include "ui/pictures/screen_image.h"
 
 #include <QEvent>
 #include <QPixmap>

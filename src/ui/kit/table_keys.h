@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/number_entry.h"
-#include "ui/key_repeats.h"
+#include "ui/kit/key_repeats.h"
 
 #include <QObject>
 

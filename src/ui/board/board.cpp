@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/board.h"
+#include "ui/board/board.h"
 
-#include "ui/click_panel.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/panel_look.h"
-#include "ui/place.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/panel_look.h"
+#include "ui/kit/place.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/board_menu.h"
+#include "ui/board/board_menu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

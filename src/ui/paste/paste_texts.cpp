@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/paste_texts.h"
+#include "ui/paste/paste_texts.h"
 
 #include "game/game_results.h"
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/display_guard.h"
+#include "ui/desktop/display_guard.h"
 
 #include <QString>
 #include <QStringList>

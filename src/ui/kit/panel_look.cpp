@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/panel_look.h"
+#include "ui/kit/panel_look.h"
 
-#include "ui/colours.h"
-#include "ui/frame_band.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/frame_band.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/tile_mark.h"
+#include "ui/board/tile_mark.h"
 
-#include "ui/colours.h"
-#include "ui/frame_band.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/frame_band.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/colours.h"
+#include "ui/kit/colours.h"
 
 #include <QPalette>
 #include <QWidget>

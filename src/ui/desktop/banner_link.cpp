@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/banner_link.h"
+#include "ui/desktop/banner_link.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/click_panel.h"
+#include "ui/kit/click_panel.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "ui/readout_groups.h"
+#include "ui/readout/readout_groups.h"
 
-#include "ui/colours.h"
-#include "ui/fitted_picture.h"
-#include "ui/fonts.h"
-#include "ui/memo.h"
-#include "ui/panel_look.h"
-#include "ui/place.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/panel_look.h"
+#include "ui/kit/place.h"
+#include "ui/pictures/fitted_picture.h"
+#include "ui/readout/memo.h"
 
 #include <QGroupBox>
 #include <QLabel>
