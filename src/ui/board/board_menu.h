@@ -25,7 +25,6 @@ public:
     // An entry showing the keys that run the same command elsewhere; inside
     // the open menu those keys run the entry.
     QAction* AddEntry(const char* name, const char* caption, const QList<QKeySequence>& keys);
-    QMenu* Menu() const { return FMenu; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

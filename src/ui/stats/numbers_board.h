@@ -27,7 +27,6 @@ public:
 
     void Show(const TNumberFigures& figures, TNumberMarks marks);
     const TNumberFigures& Figures() const { return FFigures; }
-    TNumberMarks Marks() const { return FMarks; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
