@@ -52,4 +52,11 @@ const TWheelEntry& WheelEntry(int number) {
     return kWheel[static_cast<std::size_t>(number)];
 }
 
+TLayoutCell LayoutCell(int number) {
+    if (WheelEntry(number).IsZero()) {
+        return {-1, 0};
+    }
+    return {(number - 1) / kLayoutRows, kLayoutRows - 1 - (number - 1) % kLayoutRows};
+}
+
 } // namespace quintaro

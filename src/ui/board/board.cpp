@@ -35,7 +35,6 @@ constexpr int kZeroHeight = 171;
 constexpr int kFirstColumnLeft = 72;
 constexpr int kPitch = 56; // one less than the tile, so neighbours share an edge pixel
 constexpr int kTileSize = 57;
-constexpr int kRows = 3;
 
 const QRect kHistoryGeometry{kDockMargin, kDockMargin + kZeroHeight, kDockedWidth, kHistoryHeight};
 
@@ -93,9 +92,9 @@ QRect TileGeometry(int number) {
     if (number == 0) {
         return {kDockMargin, kDockMargin, kZeroWidth, kZeroHeight};
     }
-    const int column = (number - 1) / kRows;
-    const int rowFromTop = kRows - 1 - (number - 1) % kRows;
-    return {kFirstColumnLeft + kPitch * column, kPitch * rowFromTop, kTileSize, kTileSize};
+    const TLayoutCell cell = LayoutCell(number);
+    return {kFirstColumnLeft + kPitch * cell.Column, kPitch * cell.RowFromTop, kTileSize,
+            kTileSize};
 }
 
 TBoard BuildBoard(QWidget* client) {

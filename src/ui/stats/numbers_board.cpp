@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/numbers_board.h"
 
+#include "game/wheel_table.h"
 #include "ui/kit/colours.h"
 #include "ui/kit/fonts.h"
 #include "ui/stats/stats_texts.h"
@@ -17,7 +18,6 @@ namespace quintaro::ui {
 
 namespace {
 
-constexpr int kRows = 3;
 constexpr int kMinimumCell = 44;
 constexpr int kMarkWidth = 4;
 
@@ -66,14 +66,11 @@ bool Listed(const std::vector<int>& numbers, int number) {
     return std::ranges::find(numbers, number) != numbers.end();
 }
 
-// The main board's layout: zero across the three rows at the left, then
-// twelve columns of three, the lowest number of each at the bottom.
+// The main board's layout; zero spans the three rows.
 void PlaceCell(QGridLayout& grid, QWidget* cell, int number) {
-    if (number == 0) {
-        grid.addWidget(cell, 0, 0, kRows, 1);
-        return;
-    }
-    grid.addWidget(cell, kRows - 1 - (number - 1) % kRows, 1 + (number - 1) / kRows);
+    const TLayoutCell place = LayoutCell(number);
+    const int rows = number == 0 ? kLayoutRows : 1;
+    grid.addWidget(cell, place.RowFromTop, 1 + place.Column, rows, 1);
 }
 
 // A small cell-sized sample of each mark, with its words beside it.
