@@ -3,6 +3,7 @@
 
 #include "game/wheel_table.h"
 #include "ui/kit/colours.h"
+#include "ui/kit/focus_frame.h"
 #include "ui/kit/fonts.h"
 #include "ui/stats/stats_texts.h"
 
@@ -156,8 +157,7 @@ void TNumberCell::paintEvent(QPaintEvent*) {
                      QStringLiteral("×%1").arg(FFigures.Hits));
     painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, ShortSpinsAgo(FFigures.SpinsSince));
     if (hasFocus()) {
-        painter.setPen(QPen(kWhite, 1, Qt::DotLine));
-        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+        PaintFocusFrame(painter, cell);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ui/stats/wheel_view.h"
 
 #include "ui/kit/colours.h"
+#include "ui/kit/focus_frame.h"
 #include "ui/kit/fonts.h"
 
 #include <QPainter>
@@ -188,9 +189,7 @@ void TWheelView::paintEvent(QPaintEvent*) {
         PaintArc(painter, wheel, arc);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(kWhite, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        PaintFocusFrame(painter, rect());
     }
 }
 
