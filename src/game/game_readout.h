@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The display record the engine fills and the window draws: texts, indicator and advisor state.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's tallies, one counter for each thing a result can raise.
 #pragma once
 
 #include <array>

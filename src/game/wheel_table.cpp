@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's table of the 37 results, their classification and their place on the table.
 #include "game/wheel_table.h"
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window, TForm1: its controls, its handlers and its start-up.
 #include "ui/Unit1.h"
 
 #include "game/result_list.h"

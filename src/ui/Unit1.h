@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window, TForm1: its controls, its handlers and its start-up.
 #pragma once
 
 #include "game/game_history.h"

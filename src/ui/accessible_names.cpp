@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's words for a screen reader: control names and the readout's descriptions.
 #include "ui/accessible_names.h"
 
 #include "ui/form_controls.h"

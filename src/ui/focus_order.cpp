@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's Tab order and the filters that keep Tab moving between its controls.
 #include "ui/focus_order.h"
 
 #include "ui/form_controls.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's controls, built back to front into its client area.
 #include "ui/form_controls.h"
 
 #include "ui/board/board.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's controls, built back to front into its client area.
 #pragma once
 
 #include "game/wheel_table.h"

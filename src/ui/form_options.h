@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the main window is given from outside: the website, the opener and the error reporter.
 #pragma once
 
 #include "game/game_history.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Drawing the engine's readout into the main window's readout controls.
 #include "ui/readout_drawing.h"
 
 #include "ui/form_controls.h"

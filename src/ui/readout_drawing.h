@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Drawing the engine's readout into the main window's readout controls.
 #pragma once
 
 #include "game/game_readout.h"

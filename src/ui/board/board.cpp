@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The number board: its panel, its 37 tiles and the history line along its bottom.
 #include "ui/board/board.h"
 
 #include "ui/kit/click_panel.h"

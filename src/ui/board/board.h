@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The number board: its panel, its 37 tiles and the history line along its bottom.
 #pragma once
 
 #include "game/wheel_table.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The board's context menu: its entries and how it opens from the mouse and the keyboard.
 #include "ui/board/board_menu.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The board's context menu: its entries and how it opens from the mouse and the keyboard.
 #pragma once
 
 #include <QKeySequence>

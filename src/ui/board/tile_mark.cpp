@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The board's frame around a half-typed number and its focus line.
 #include "ui/board/tile_mark.h"
 
 #include "ui/kit/colours.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The board's frame around a half-typed number and its focus line.
 #pragma once
 
 #include <QWidget>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The banner picture beside the program, read and decoded at start-up.
 #include "ui/desktop/banner_file.h"
 
 #include "image/picture_decoder.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The banner link file beside the program, on the toolkit's core alone.
 #include "ui/desktop/banner_link.h"
 
 #include <QFile>

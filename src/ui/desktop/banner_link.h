@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The banner link file beside the program, on the toolkit's core alone.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Whether there is a display to show a window on, asked before the toolkit starts.
 #include "ui/desktop/display_guard.h"
 
 #include <QString>

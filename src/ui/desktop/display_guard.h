@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Whether there is a display to show a window on, asked before the toolkit starts.
 #pragma once
 
 #include <QtGlobal>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's links to the desktop: the website, its help pages and the banner's target.
 #include "ui/desktop/links.h"
 
 #include <QDesktopServices>

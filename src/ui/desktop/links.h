@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's links to the desktop: the website, its help pages and the banner's target.
 #pragma once
 
 #include "ui/desktop/banner_link.h"

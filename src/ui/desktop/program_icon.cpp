@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's icon and the name its desktop entry is installed under.
 #include "ui/desktop/program_icon.h"
 
 #include <array>

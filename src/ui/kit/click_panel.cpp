@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A panel or picture that takes a click and a screen reader's press: the board's tiles, the banner.
 #include "ui/kit/click_panel.h"
 
 #include <QAccessibleWidget>

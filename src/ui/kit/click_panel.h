@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A panel or picture that takes a click and a screen reader's press: the board's tiles, the banner.
 #pragma once
 
 #include <QAccessible>

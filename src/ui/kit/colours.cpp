@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The windows' colours and how a control takes them.
 #include "ui/kit/colours.h"
 
 #include <QPalette>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The windows' colours and how a control takes them.
 #pragma once
 
 #include "game/game_readout.h"

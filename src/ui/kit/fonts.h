@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The faces the windows were designed with, their stand-ins and the font folder.
 #pragma once
 
 #include <QFont>

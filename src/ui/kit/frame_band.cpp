@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A frame line painted just inside a rectangle, for the panels and the tile mark.
 #include "ui/kit/frame_band.h"
 
 #include <QPainter>

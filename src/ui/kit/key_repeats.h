@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Which presses of a key are the desktop repeating a key held down.
 #pragma once
 
 #include <QtGlobal>

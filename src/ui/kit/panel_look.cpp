@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The look of a framed panel, shared by the board and the readout groups.
 #include "ui/kit/panel_look.h"
 
 #include "ui/kit/colours.h"

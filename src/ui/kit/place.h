@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Controls made under their fixed names at fixed places in their parent.
 #pragma once
 
 #include <QRect>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Russian plural forms for counts, shared by the paste dialog and the statistics window.
 #include "ui/kit/russian_words.h"
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Russian plural forms for counts, shared by the paste dialog and the statistics window.
 #pragma once
 
 #include <QString>

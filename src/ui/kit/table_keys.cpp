@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The table's keys (digits, Enter, Esc) as the board reads them, wherever they are typed.
 #include "ui/kit/table_keys.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The paste dialog, "Вставка результатов": the list in an editable box and its verdict.
 #include "ui/paste/paste_dialog.h"
 
 #include "ui/paste/paste_texts.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The paste dialog, "Вставка результатов": the list in an editable box and its verdict.
 #pragma once
 
 #include "game/result_list.h"

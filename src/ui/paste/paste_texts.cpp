@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The paste dialog's words: the preview, the faults and the room left.
 #include "ui/paste/paste_texts.h"
 
 #include "game/game_results.h"

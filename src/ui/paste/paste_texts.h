@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The paste dialog's words: the preview, the faults and the room left.
 #pragma once
 
 #include "game/result_list.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's pictures, each held at the size it is shown.
 #include "ui/pictures/fitted_picture.h"
 
 #include "ui/pictures/screen_image.h"

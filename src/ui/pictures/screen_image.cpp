@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A decoded picture taken over as the image the screen keeps, without a copy.
 #include "ui/pictures/screen_image.h"
 
 #include "image/picture_decoder.h"

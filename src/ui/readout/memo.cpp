@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A readout text box, as the readout groups use it.
 #include "ui/readout/memo.h"
 
 #include "ui/kit/colours.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The three readout groups below the board and their controls.
 #include "ui/readout/readout_groups.h"
 
 #include "ui/kit/colours.h"

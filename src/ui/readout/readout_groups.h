@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The three readout groups below the board and their controls.
 #pragma once
 
 class QGroupBox;

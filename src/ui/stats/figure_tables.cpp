@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's tables of figures and the keys that move about them.
 #include "ui/stats/figure_tables.h"
 
 #include "ui/kit/table_keys.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's numbers, in the board's own layout, with their marks.
 #include "ui/stats/numbers_board.h"
 
 #include "game/wheel_table.h"

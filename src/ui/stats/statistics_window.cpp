@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window: its parts, its keys and when it draws.
 #include "ui/stats/statistics_window.h"
 
 #include "game/table_figures.h"

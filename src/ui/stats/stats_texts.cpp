@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's words and what it tells a screen reader.
 #include "ui/stats/stats_texts.h"
 
 #include "ui/kit/russian_words.h"
