@@ -45,10 +45,6 @@ namespace {
 constexpr int kClientWidth = 999;
 constexpr int kClientHeight = 547;
 
-// Start-up narrows the slider to 51-66 at 60; a reset puts it back at 65.
-constexpr int kStartMaximum = 66;
-constexpr int kStartPosition = 60;
-constexpr int kResetPosition = 65;
 // The advisor group's caption once the threshold follows it.
 constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
@@ -223,8 +219,7 @@ void TForm1::frm1act() {
     if (!LoadBanner()) {
         return;
     }
-    FControls.Readout.TrackBar1->setMaximum(kStartMaximum);
-    FControls.Readout.TrackBar1->setValue(kStartPosition);
+    NarrowThresholdSlider(FControls.Readout);
 }
 
 void TForm1::CentreOnScreen() {
@@ -269,7 +264,7 @@ void TForm1::Button3Click() {
     FKeys->Cancel();
     FHistory.Reset(FGame);
     DrawReadout();
-    FControls.Readout.TrackBar1->setValue(kResetPosition);
+    ResetThresholdSlider(FControls.Readout);
 }
 
 void TForm1::Undo() {

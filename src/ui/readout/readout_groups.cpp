@@ -20,11 +20,14 @@ namespace quintaro::ui {
 
 namespace {
 
-// The slider as built. Start-up narrows it, and only a banner file that opens
-// lets start-up get that far.
+// The threshold slider's positions, all of them. As built, 51-100 at 65; start-up narrows it to
+// 51-66 at 60, and only a banner file that opens lets start-up get that far. A reset puts it back
+// at 65, and leaves the range as it is.
 constexpr int kThresholdMinimum = 51;
 constexpr int kBuiltMaximum = 100;
 constexpr int kBuiltPosition = 65;
+constexpr int kStartMaximum = 66;
+constexpr int kStartPosition = 60;
 
 QFont GroupFont() {
     return MakeFont(TFace::Candara, 19);
@@ -105,6 +108,15 @@ TReadoutControls BuildReadoutGroups(QWidget* client) {
     BuildProbabilityGroup(client, controls);
     BuildAdvisorGroup(client, controls);
     return controls;
+}
+
+void NarrowThresholdSlider(const TReadoutControls& controls) {
+    controls.TrackBar1->setMaximum(kStartMaximum);
+    controls.TrackBar1->setValue(kStartPosition);
+}
+
+void ResetThresholdSlider(const TReadoutControls& controls) {
+    controls.TrackBar1->setValue(kBuiltPosition);
 }
 
 } // namespace quintaro::ui

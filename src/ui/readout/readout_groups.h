@@ -31,6 +31,11 @@ struct TReadoutControls {
 // and the advisor with the threshold slider, placed on client.
 TReadoutControls BuildReadoutGroups(QWidget* client);
 
+// Start-up's slider: narrowed from the built range to the one the game is played on.
+void NarrowThresholdSlider(const TReadoutControls& controls);
+// A reset's slider: back at the built position, the range left as it is.
+void ResetThresholdSlider(const TReadoutControls& controls);
+
 // The advisor group's caption until start-up shows the threshold in it.
 inline constexpr const char* kAdvisorCaption = "СОВЕТНИК";
 
