@@ -29,6 +29,12 @@ constexpr int kBuiltPosition = 65;
 constexpr int kStartMaximum = 66;
 constexpr int kStartPosition = 60;
 
+// The indicator: 73 x 45 at 72, 1 inside its bar while it is free.
+constexpr int kIndicatorWidth = 73;
+constexpr int kIndicatorFreeLeft = 72;
+constexpr int kIndicatorFreeTop = 1;
+constexpr int kIndicatorFreeHeight = 45;
+
 QFont GroupFont() {
     return MakeFont(TFace::Candara, 19);
 }
@@ -66,7 +72,8 @@ void BuildIndicatorBar(TReadoutControls& controls) {
     controls.Panel39 = Place<QLabel>(controls.GroupBox1, "Panel39", {2, 176, 221, 47});
     DressPanel(*controls.Panel39, {kSilver, kBlack, MakeFont(TFace::ArialNarrow, 19), {}});
     controls.Panel40 =
-        Place<TLinedPanel>(controls.Panel39, "Panel40", {kIndicatorFreeLeft, 1, 73, 45});
+        Place<TLinedPanel>(controls.Panel39, "Panel40",
+                           IndicatorGeometry(TIndicatorPlacement::Free, controls.Panel39->size()));
     DressPanel(
         *controls.Panel40,
         {kSilver, kYellow, MakeFont(TFace::ArialNarrow, 24, {.Bold = true}), {}, TBorder::Single});
@@ -108,6 +115,18 @@ TReadoutControls BuildReadoutGroups(QWidget* client) {
     BuildProbabilityGroup(client, controls);
     BuildAdvisorGroup(client, controls);
     return controls;
+}
+
+QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar) {
+    switch (placement) {
+    case TIndicatorPlacement::Free:
+        break;
+    case TIndicatorPlacement::DockedLeft:
+        return {0, 0, kIndicatorWidth, bar.height()};
+    case TIndicatorPlacement::DockedRight:
+        return {bar.width() - kIndicatorWidth, 0, kIndicatorWidth, bar.height()};
+    }
+    return {kIndicatorFreeLeft, kIndicatorFreeTop, kIndicatorWidth, kIndicatorFreeHeight};
 }
 
 void NarrowThresholdSlider(const TReadoutControls& controls) {

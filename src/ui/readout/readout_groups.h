@@ -2,6 +2,11 @@
 // The three readout groups below the board and their controls.
 #pragma once
 
+#include "game/game_readout.h"
+
+#include <QRect>
+#include <QSize>
+
 class QGroupBox;
 class QLabel;
 class QSlider;
@@ -30,6 +35,10 @@ struct TReadoutControls {
 // Statistics with the percentage column, probability with the indicator bar,
 // and the advisor with the threshold slider, placed on client.
 TReadoutControls BuildReadoutGroups(QWidget* client);
+
+// Where the indicator stands inside its bar: free near the left, or docked at
+// either end over the bar's full height.
+QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar);
 
 // Start-up's slider: narrowed from the built range to the one the game is played on.
 void NarrowThresholdSlider(const TReadoutControls& controls);
