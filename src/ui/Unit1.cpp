@@ -104,9 +104,9 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::WireControls() {
-    for (TClickPanel* tile : FControls.Tiles) {
-        const int number = tile->property("number").toInt();
-        connect(tile, &TClickPanel::clicked, this, [this, number] { RecordTile(number); });
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+        connect(FControls.Tiles[static_cast<std::size_t>(number)], &TClickPanel::clicked, this,
+                [this, number] { RecordTile(number); });
     }
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

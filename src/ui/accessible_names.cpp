@@ -82,8 +82,9 @@ QString IndicatorDescription(const TGameReadout& readout) {
 
 void NameControls(const TFormControls& controls) {
     controls.Panel1->setAccessibleName(Utf8("Игровое поле"));
-    for (TClickPanel* tile : controls.Tiles) {
-        tile->setAccessibleName(TileSpokenName(WheelEntry(tile->property("number").toInt())));
+    for (const TWheelEntry& entry : WheelTable()) {
+        controls.Tiles[static_cast<std::size_t>(entry.Number)]->setAccessibleName(
+            TileSpokenName(entry));
     }
     controls.Image2->setAccessibleName(Utf8("Баннер"));
     controls.Image2->SetAccessibleRole(QAccessible::Link);
