@@ -10,6 +10,7 @@
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/program_icon.h"
 #include "ui/focus_order.h"
+#include "ui/form_commands.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/table_keys.h"
@@ -34,7 +35,6 @@
 #include <QSlider>
 #include <QTextEdit>
 
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -48,27 +48,48 @@ constexpr int kClientHeight = 547;
 // The advisor group's caption once the threshold follows it.
 constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
-struct TMenuCommand {
-    const char* Name;
-    const char* Caption;
-    void (TForm1::*Handler)();
-};
+// Every command of the window, one row each, in the order the tooltip lists them and the menus
+// show them. A new command is a row here.
+std::vector<TFormCommand> BuildCommands() {
+    const QKeySequence f2(Qt::Key_F2);
+    return {
+        {"UndoAction", nullptr, nullptr, KeysOf(QKeySequence::Undo, {}), "Ctrl+Z", "отмена",
+         &TForm1::Undo, kGameKeys},
+        {"RedoAction", nullptr, nullptr,
+         KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}), "Ctrl+Y", "повтор",
+         &TForm1::Redo, kGameKeys},
+        {"MenuAction",
+         nullptr,
+         nullptr,
+         {QKeySequence(Qt::Key_F10)},
+         nullptr,
+         nullptr,
+         &TForm1::OpenMenu,
+         kWindowKeys},
+        {"StatisticsAction",
+         "StatisticsEntry",
+         "Подробная статистика",
+         {f2},
+         "F2",
+         "статистика",
+         &TForm1::ShowStatistics,
+         kWindowKeys | kBoardMenu},
+        // Text boxes keep their own copy and paste, as they keep their undo.
+        {"PasteAction", "PasteEntry", "Вставить результаты…", KeysOf(QKeySequence::Paste, {}),
+         "Ctrl+V", "вставка", &TForm1::PasteResults, kGameKeys | kBoardMenu},
+        {"CopyAction", "CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
+         "Ctrl+C", "копия", &TForm1::CopyResults, kGameKeys | kBoardMenu},
+        // The board's menu opens itself (Menu, Shift+F10): listed only.
+        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
+        // The menu bar's two commands stand in the bar itself, without submenus.
+        {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
+        {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
+    };
+}
 
-constexpr std::array kMenuCommands{
-    TMenuCommand{"N3", "&Помощь", &TForm1::N3Click}, // help
-    TMenuCommand{"N4", "В&ыход", &TForm1::N4Click},  // exit
-};
-
-// The desktop's keys for a standard command, and any the program adds, each
-// once: a key bound twice in a window would run neither command.
-QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& more) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    for (const QKeySequence& key : more) {
-        if (!keys.contains(key)) {
-            keys.append(key);
-        }
-    }
-    return keys;
+const std::vector<TFormCommand>& FormCommands() {
+    static const std::vector<TFormCommand> commands = BuildCommands();
+    return commands;
 }
 
 } // namespace
@@ -92,14 +113,15 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
 }
 
 void TForm1::BuildMenu() {
-    // The two commands stand in the menu bar itself, without submenus.
     FMenuBar = new TMenuBar(this);
     FMenuBar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(FMenuBar);
-    for (const TMenuCommand& command : kMenuCommands) {
-        QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
-        action->setObjectName(QString::fromLatin1(command.Name));
-        connect(action, &QAction::triggered, this, command.Handler);
+    for (const TFormCommand& command : FormCommands()) {
+        if ((command.Places & kMenuBar) != 0) {
+            QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
+            action->setObjectName(QString::fromLatin1(command.EntryName));
+            connect(action, &QAction::triggered, this, command.Handler);
+        }
     }
 }
 
@@ -121,63 +143,47 @@ void TForm1::WireKeys() {
     FTileMark = new TTileMark(FControls.Panel1);
     new TFocusCue(FControls.Panel1);
     SetFocusOrder(FControls);
-    FControls.Panel1->setToolTip(QString::fromUtf8(kTableKeysHint));
+    FControls.Panel1->setToolTip(BoardKeysHint(FormCommands()));
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
     connect(FKeys, &TTableKeys::pendingChanged, this, &TForm1::MarkPending);
-    // Window actions: a text box claims its own undo and redo keys first.
-    AddGameAction("UndoAction", KeysOf(QKeySequence::Undo, {}), &TForm1::Undo);
-    AddGameAction("RedoAction", KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-                  &TForm1::Redo);
-    connect(AddWindowAction("MenuAction", {QKeySequence(Qt::Key_F10)}), &QAction::triggered,
-            FMenuBar, &TMenuBar::OpenFromKeyboard);
-    connect(AddWindowAction("StatisticsAction", {QKeySequence(Qt::Key_F2)}), &QAction::triggered,
-            this, &TForm1::ShowStatistics);
-    // Text boxes keep their own copy and paste, as they keep their undo.
-    AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
-    AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
+    for (const TFormCommand& command : FormCommands()) {
+        if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
+            AddCommandAction(command);
+        }
+    }
     BuildBoardMenu();
 }
 
 void TForm1::BuildBoardMenu() {
     FBoardMenu = new TBoardMenu(FControls.Panel1);
-    const struct {
-        const char* Name;
-        const char* Caption;
-        QList<QKeySequence> Keys;
-        void (TForm1::*Handler)();
-    } entries[] = {
-        {"StatisticsEntry",
-         "Подробная статистика",
-         {QKeySequence(Qt::Key_F2)},
-         &TForm1::ShowStatistics},
-        {"PasteEntry", "Вставить результаты…", KeysOf(QKeySequence::Paste, {}),
-         &TForm1::PasteResults},
-        {"CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
-         &TForm1::CopyResults},
-    };
-    for (const auto& entry : entries) {
-        connect(FBoardMenu->AddEntry(entry.Name, entry.Caption, entry.Keys), &QAction::triggered,
-                this, entry.Handler);
+    for (const TFormCommand& command : FormCommands()) {
+        if ((command.Places & kBoardMenu) != 0) {
+            connect(FBoardMenu->AddEntry(command.EntryName, command.Caption, command.Keys),
+                    &QAction::triggered, this, command.Handler);
+        }
     }
 }
 
-QAction* TForm1::AddWindowAction(const char* name, const QList<QKeySequence>& keys) {
+void TForm1::AddCommandAction(const TFormCommand& command) {
     auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
+    action->setObjectName(QString::fromLatin1(command.ActionName));
+    action->setShortcuts(command.Keys);
     addAction(action);
-    return action;
-}
-
-void TForm1::AddGameAction(const char* name, const QList<QKeySequence>& keys,
-                           void (TForm1::*handler)()) {
-    connect(AddWindowAction(name, keys), &QAction::triggered, this, [this, handler] {
+    if ((command.Places & kWindowKeys) != 0) {
+        connect(action, &QAction::triggered, this, command.Handler);
+        return;
+    }
+    connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
         // A key a text box left alone is still not the game's.
         if (!KeepsItsKeys(focusWidget())) {
             (this->*handler)();
         }
     });
+}
+
+void TForm1::OpenMenu() {
+    FMenuBar->OpenFromKeyboard();
 }
 
 void TForm1::MarkPending(int number) {

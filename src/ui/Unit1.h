@@ -19,6 +19,7 @@ class QAction;
 namespace quintaro::ui {
 
 class TBoardMenu;
+struct TFormCommand;
 class TMenuBar;
 class TPasteDialog;
 class TStatisticsWindow;
@@ -57,6 +58,8 @@ public slots:
 
     // Opens the statistics window beside this one, or brings it back.
     void ShowStatistics();
+    // F10: the menu bar worked from the keyboard, its first item lit.
+    void OpenMenu();
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
@@ -83,9 +86,7 @@ private:
     void BuildMenu();
     void WireControls();
     void WireKeys();
-    QAction* AddWindowAction(const char* name, const QList<QKeySequence>& keys);
-    void AddGameAction(const char* name, const QList<QKeySequence>& keys,
-                       void (TForm1::*handler)());
+    void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
     void MarkPending(int number);
     void CentreOnScreen();

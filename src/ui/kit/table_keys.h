@@ -15,9 +15,8 @@ class QWidget;
 namespace quintaro::ui {
 
 // One line on the board's tooltip: all a player needs to play from the keyboard.
-inline constexpr char kTableKeysHint[] =
-    "Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · Ctrl+Y — повтор · "
-    "F2 — статистика · Ctrl+V — вставка · Ctrl+C — копия · Shift+F10 — меню";
+// The window's commands follow it there, from their own table.
+inline constexpr char kTableKeysHint[] = "Клавиши: 0–36, Enter — ввод · Esc — сброс набора";
 
 // What a key does at the table.
 enum class TTableKey { None, Digit, Confirm, Cancel, Backspace };
