@@ -9,22 +9,6 @@
 
 namespace quintaro::ui {
 
-namespace {
-
-struct TSideName {
-    TTally Side;
-    const char* Name;
-};
-
-// As the main window's statistics box names them.
-constexpr std::array kSideNames{
-    TSideName{TTally::Red, "Красное"}, TSideName{TTally::Black, "Чёрное"},
-    TSideName{TTally::Even, "EVEN"},   TSideName{TTally::Odd, "ODD"},
-    TSideName{TTally::Low, "1-18"},    TSideName{TTally::High, "19-36"},
-};
-
-} // namespace
-
 QString TimesText(int hits) {
     return CountOf(hits, "раз", "раза", "раз");
 }
@@ -53,12 +37,9 @@ QString FairShareText(int tenths) {
 }
 
 QString SideName(TTally side) {
-    for (const TSideName& name : kSideNames) {
-        if (name.Side == side) {
-            return QString::fromUtf8(name.Name);
-        }
-    }
-    return {};
+    // As the main window's statistics box names them.
+    const std::string_view name = TallyName(side);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString NumberSpokenFigures(int number, const TNumberFigures& figures) {
