@@ -4,8 +4,8 @@
 
 #include "game/result_list.h"
 #include "ui/accessible_names.h"
+#include "ui/board/board.h"
 #include "ui/board/board_menu.h"
-#include "ui/board/tile_mark.h"
 #include "ui/centring.h"
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/program_icon.h"
@@ -126,10 +126,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::WireControls() {
-    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
-        connect(FControls.Tiles[static_cast<std::size_t>(number)], &TClickPanel::clicked, this,
-                [this, number] { RecordTile(number); });
-    }
+    connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile);
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
@@ -140,13 +137,11 @@ void TForm1::WireControls() {
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
     FKeys = new TTableKeys(this);
-    FTileMark = new TTileMark(FControls.Panel1);
-    new TFocusCue(FControls.Panel1);
     SetFocusOrder(FControls);
     FControls.Panel1->setToolTip(BoardKeysHint(FormCommands()));
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
-    connect(FKeys, &TTableKeys::pendingChanged, this, &TForm1::MarkPending);
+    connect(FKeys, &TTableKeys::pendingChanged, FControls.Panel1, &TBoardPanel::MarkPending);
     for (const TFormCommand& command : FormCommands()) {
         if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
             AddCommandAction(command);
@@ -184,14 +179,6 @@ void TForm1::AddCommandAction(const TFormCommand& command) {
 
 void TForm1::OpenMenu() {
     FMenuBar->OpenFromKeyboard();
-}
-
-void TForm1::MarkPending(int number) {
-    if (IsWheelNumber(number)) {
-        FTileMark->Mark(*FControls.Tiles[static_cast<std::size_t>(number)]);
-    } else {
-        FTileMark->hide();
-    }
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -24,7 +24,6 @@ class TMenuBar;
 class TPasteDialog;
 class TStatisticsWindow;
 class TTableKeys;
-class TTileMark;
 
 // The program's one window: the number board, the three readout groups, the
 // threshold slider, the buttons, the banner and the menu. It holds the game
@@ -88,7 +87,6 @@ private:
     void WireKeys();
     void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
-    void MarkPending(int number);
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();
@@ -101,7 +99,6 @@ private:
     TGameHistory FHistory;
     TFormControls FControls;
     TTableKeys* FKeys = nullptr;
-    TTileMark* FTileMark = nullptr;
     TMenuBar* FMenuBar = nullptr;
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;

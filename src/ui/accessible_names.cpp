@@ -2,6 +2,7 @@
 // The main window's words for a screen reader: control names and the readout's descriptions.
 #include "ui/accessible_names.h"
 
+#include "ui/board/board.h"
 #include "ui/form_controls.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/spoken_names.h"

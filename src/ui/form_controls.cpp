@@ -52,10 +52,9 @@ TFormControls BuildControls(QWidget* client, const QString& website) {
     TFormControls controls;
     controls.Image1 = BuildBackground(client);
     controls.Image2 = BuildBanner(client);
-    const TBoard board = BuildBoard(client);
-    controls.Panel1 = board.Panel1;
-    controls.Tiles = board.Tiles;
-    controls.StatusBar1 = board.StatusBar1;
+    controls.Panel1 = new TBoardPanel(client);
+    controls.Tiles = controls.Panel1->Tiles();
+    controls.StatusBar1 = controls.Panel1->HistoryLine();
     // An ampersand in the address is text, not a shortcut marker.
     const QString websiteCaption = QString(website).replace(u'&', QStringLiteral("&&"));
     controls.Button2 = BuildButton(client, "Button2", {32, 240, 369, 41}, websiteCaption,

@@ -2,6 +2,7 @@
 // The number board: its panel, its 37 tiles and the history line along its bottom.
 #include "ui/board/board.h"
 
+#include "ui/board/tile_mark.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/colours.h"
 #include "ui/kit/fonts.h"
@@ -57,14 +58,6 @@ QRect InBoard(const QFrame& board, const QRect& clientGeometry) {
     return clientGeometry.translated(board.contentsRect().topLeft());
 }
 
-QFrame* BuildBoardPanel(QWidget* client) {
-    auto* board = Place<QFrame>(client, "Panel1", kBoardGeometry);
-    board->setFrameStyle(QFrame::Box | QFrame::Plain);
-    board->setLineWidth(1);
-    SetFace(*board, kGreen);
-    return board;
-}
-
 TClickPanel* BuildTile(QFrame& board, const TWheelEntry& entry) {
     auto* tile =
         Place<TClickPanel>(&board, entry.TileName, InBoard(board, TileGeometry(entry.Number)));
@@ -98,14 +91,30 @@ QRect TileGeometry(int number) {
             kTileSize};
 }
 
-TBoard BuildBoard(QWidget* client) {
-    TBoard board;
-    board.Panel1 = BuildBoardPanel(client);
+TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
+    setObjectName(QStringLiteral("Panel1"));
+    setGeometry(kBoardGeometry);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    SetFace(*this, kGreen);
     for (const TWheelEntry& entry : BoardOrder()) {
-        board.Tiles[static_cast<std::size_t>(entry.Number)] = BuildTile(*board.Panel1, entry);
+        TClickPanel* tile = BuildTile(*this, entry);
+        FTiles[static_cast<std::size_t>(entry.Number)] = tile;
+        connect(tile, &TClickPanel::clicked, this,
+                [this, number = entry.Number] { emit clicked(number); });
     }
-    board.StatusBar1 = BuildHistoryLine(*board.Panel1);
-    return board;
+    FHistoryLine = BuildHistoryLine(*this);
+    // Over the tiles: the mark frames one of them, the cue runs round them all.
+    FMark = new TTileMark(this);
+    new TFocusCue(this);
+}
+
+void TBoardPanel::MarkPending(int number) {
+    if (IsWheelNumber(number)) {
+        FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
+    } else {
+        FMark->hide();
+    }
 }
 
 } // namespace quintaro::ui
