@@ -248,15 +248,17 @@ void TForm1::RecordTile(int number) {
     if (!IsWheelNumber(number)) {
         return; // typed keys come here too, and the engine's throw must not leave a slot
     }
-    FKeys->Cancel(); // a result clicked drops a half-typed one
-    FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
-    ShowGame();
+    TakeStep([this, number] {
+        FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
+        return true;
+    });
 }
 
 void TForm1::Button3Click() {
-    FKeys->Cancel();
-    FHistory.Reset(FGame);
-    DrawReadout();
+    TakeStep([this] {
+        FHistory.Reset(FGame);
+        return true;
+    });
     ResetThresholdSlider(FControls.Readout);
 }
 
@@ -268,10 +270,17 @@ void TForm1::Redo() {
     StepHistory(&TGameHistory::Redo);
 }
 
+// Nothing to take back, or to bring back, is a step not taken.
 void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
+    TakeStep([this, step] { return (FHistory.*step)(FGame); });
+}
+
+// Every step of the game goes this way: a half-typed number is dropped, the step is taken and the
+// readout drawn once; a step refused leaves the game as it was, with a beep.
+void TForm1::TakeStep(const std::function<bool()>& step) {
     FKeys->Cancel();
-    if (!(FHistory.*step)(FGame)) {
-        QApplication::beep(); // nothing to take back, or to bring back
+    if (!step()) {
+        QApplication::beep();
         return;
     }
     ShowGame();
@@ -329,14 +338,14 @@ void TForm1::PasteResults() {
 }
 
 void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
-    FKeys->Cancel();
-    try {
-        FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
-    } catch (const std::logic_error&) {
-        QApplication::beep(); // not results, or too many: the game is as it was
-        return;
-    }
-    ShowGame();
+    TakeStep([this, numbers, newGame] {
+        try {
+            FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
+        } catch (const std::logic_error&) {
+            return false; // not results, or too many: the game is as it was
+        }
+        return true;
+    });
 }
 
 // An empty game leaves the clipboard alone: there is nothing to take away.

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <span>
 
 class QAction;
@@ -92,6 +93,7 @@ private:
     void DrawReadout();
     void ShowGame();
     void StepHistory(bool (TGameHistory::*step)(TSpinGame&));
+    void TakeStep(const std::function<bool()>& step);
     QString ProgramFile(const char* name) const;
 
     TFormOptions FOptions;
