@@ -19,6 +19,7 @@
 #include "ui/pictures/fitted_picture.h"
 #include "ui/readout_drawing.h"
 #include "ui/stats/statistics_window.h"
+#include "ui/wheel_check/wheel_check_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +80,14 @@ std::vector<TFormCommand> BuildCommands() {
          "Ctrl+V", "вставка", &TForm1::PasteResults, kGameKeys | kBoardMenu},
         {"CopyAction", "CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
          "Ctrl+C", "копия", &TForm1::CopyResults, kGameKeys | kBoardMenu},
+        {"WheelCheckAction",
+         "WheelCheckEntry",
+         "Проверка колеса…",
+         {QKeySequence(Qt::Key_F4)},
+         nullptr,
+         nullptr,
+         &TForm1::ShowWheelCheck,
+         kWindowKeys | kBoardMenu},
         // The board's menu opens itself (Menu, Shift+F10): listed only.
         {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
         // The menu bar's two commands stand in the bar itself, without submenus.
@@ -313,6 +322,13 @@ void TForm1::ShowStatistics() {
         FStatistics = new TStatisticsWindow(this, FGame);
     }
     FStatistics->Open();
+}
+
+void TForm1::ShowWheelCheck() {
+    if (FWheelCheck == nullptr) {
+        FWheelCheck = new TWheelCheckWindow(this, FGame);
+    }
+    FWheelCheck->Open();
 }
 
 void TForm1::PasteResults() {

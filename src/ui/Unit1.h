@@ -24,6 +24,7 @@ struct TFormCommand;
 class TMenuBar;
 class TPasteDialog;
 class TStatisticsWindow;
+class TWheelCheckWindow;
 class TTableKeys;
 
 // The program's one window: the number board, the three readout groups, the
@@ -58,6 +59,8 @@ public slots:
 
     // Opens the statistics window beside this one, or brings it back.
     void ShowStatistics();
+    // Opens "Проверка колеса", which only reads the game, or brings it back.
+    void ShowWheelCheck();
     // F10: the menu bar worked from the keyboard, its first item lit.
     void OpenMenu();
 
@@ -106,6 +109,7 @@ private:
     QPointer<TPasteDialog> FPasteDialog;
     bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
+    TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
