@@ -28,6 +28,7 @@ check:
 	scripts/install-deps check
 	scripts/check-format
 	scripts/check-spdx
+	scripts/check-role-lines
 	scripts/check-include-cycles
 	scripts/check-folder-rule
 	scripts/check-tidy -j $(JOBS)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The scan of every arc of neighbouring pockets and its Monte Carlo.
 #include "wheel_check/sector_scan.h"
 
 #include "game/wheel_layout.h"

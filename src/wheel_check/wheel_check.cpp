@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Every test the wheel check makes of a list of results, and its verdict.
 #include "wheel_check/wheel_check.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The wheel check's two charts, drawn.
 #include "ui/wheel_check/deviation_charts.h"
 
 #include "game/wheel_layout.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The wheel check window's words.
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include "game/wheel_layout.h"
