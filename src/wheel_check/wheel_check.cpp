@@ -47,6 +47,7 @@ TVerdict Judge(const TWheelReport& report) {
         }
     }
     std::vector<double> pValues;
+    pValues.reserve(valid.size());
     for (const TFamilyMember& member : valid) {
         pValues.push_back(member.PValue);
     }
