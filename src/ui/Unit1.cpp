@@ -52,48 +52,35 @@ constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 // Every command of the window, one row each, in the order the tooltip lists them and the menus
 // show them. A new command is a row here.
 std::vector<TFormCommand> BuildCommands() {
-    const QKeySequence f2(Qt::Key_F2);
+    const QList<QKeySequence> undo = KeysOf(QKeySequence::Undo, {});
+    const QList<QKeySequence> redo =
+        KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const QList<QKeySequence> paste = KeysOf(QKeySequence::Paste, {});
+    const QList<QKeySequence> copy = KeysOf(QKeySequence::Copy, {});
+    const QList<QKeySequence> f2{QKeySequence(Qt::Key_F2)};
+    const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
+    const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
+    // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
+    // clang-format off
     return {
-        {"UndoAction", nullptr, nullptr, KeysOf(QKeySequence::Undo, {}), "Ctrl+Z", "отмена",
-         &TForm1::Undo, kGameKeys},
-        {"RedoAction", nullptr, nullptr,
-         KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}), "Ctrl+Y", "повтор",
-         &TForm1::Redo, kGameKeys},
-        {"MenuAction",
-         nullptr,
-         nullptr,
-         {QKeySequence(Qt::Key_F10)},
-         nullptr,
-         nullptr,
-         &TForm1::OpenMenu,
-         kWindowKeys},
-        {"StatisticsAction",
-         "StatisticsEntry",
-         "Подробная статистика",
-         {f2},
-         "F2",
-         "статистика",
-         &TForm1::ShowStatistics,
-         kWindowKeys | kBoardMenu},
-        // Text boxes keep their own copy and paste, as they keep their undo.
-        {"PasteAction", "PasteEntry", "Вставить результаты…", KeysOf(QKeySequence::Paste, {}),
-         "Ctrl+V", "вставка", &TForm1::PasteResults, kGameKeys | kBoardMenu},
-        {"CopyAction", "CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
-         "Ctrl+C", "копия", &TForm1::CopyResults, kGameKeys | kBoardMenu},
-        {"WheelCheckAction",
-         "WheelCheckEntry",
-         "Проверка колеса…",
-         {QKeySequence(Qt::Key_F4)},
-         nullptr,
-         nullptr,
-         &TForm1::ShowWheelCheck,
-         kWindowKeys | kBoardMenu},
+        {"UndoAction", nullptr, nullptr, undo, "Ctrl+Z", "отмена", &TForm1::Undo, kGameKeys},
+        {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
+        {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
+        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
+         &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
+        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
+         &TForm1::PasteResults, kGameKeys | kBoardMenu},
+        {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
+         &TForm1::CopyResults, kGameKeys | kBoardMenu},
+        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
+         &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
         // The board's menu opens itself (Menu, Shift+F10): listed only.
         {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
     };
+    // clang-format on
 }
 
 const std::vector<TFormCommand>& FormCommands() {
