@@ -68,14 +68,14 @@ std::vector<TFormCommand> BuildCommands() {
         {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
         {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
          &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
+        // The board's menu opens itself (Menu, Shift+F10): listed only.
+        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
         {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
          &TForm1::PasteResults, kGameKeys | kBoardMenu},
         {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
          &TForm1::CopyResults, kGameKeys | kBoardMenu},
         {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
-        // The board's menu opens itself (Menu, Shift+F10): listed only.
-        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
@@ -308,7 +308,7 @@ void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
         FStatistics = new TStatisticsWindow(this, FGame);
     }
-    FStatistics->Open();
+    FStatistics->Toggle();
 }
 
 void TForm1::ShowWheelCheck() {

@@ -19,14 +19,22 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeyS
 }
 
 QString BoardKeysHint(const std::vector<TFormCommand>& commands) {
-    QStringList parts{QString::fromUtf8(kTableKeysHint)};
+    QStringList keys;
+    for (const char* key : kTableKeysHints) {
+        keys << QString::fromUtf8(key);
+    }
     for (const TFormCommand& command : commands) {
         if (command.HintKey != nullptr) {
-            parts << QString::fromUtf8(command.HintKey) + QStringLiteral(" — ") +
-                         QString::fromUtf8(command.HintWords);
+            keys << QString::fromUtf8(command.HintKey) + QStringLiteral(" — ") +
+                        QString::fromUtf8(command.HintWords);
         }
     }
-    return parts.join(QStringLiteral(" · "));
+    // Two keys a line, short lines that stay on the screen.
+    QString hint = QString::fromUtf8("Клавиши:");
+    for (qsizetype first = 0; first < keys.size(); first += 2) {
+        hint += u'\n' + keys.mid(first, 2).join(QStringLiteral(" · "));
+    }
+    return hint;
 }
 
 } // namespace quintaro::ui

@@ -38,7 +38,7 @@ struct TFormCommand {
 // twice in a window would run neither command.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& more);
 
-// The board's tooltip: the table's own keys, then each listed command's key and words.
+// The board's tooltip: the table's own keys, then each listed command's key and words, two a line.
 QString BoardKeysHint(const std::vector<TFormCommand>& commands);
 
 } // namespace quintaro::ui

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <optional>
 
 class QKeyEvent;
@@ -14,9 +15,9 @@ class QWidget;
 
 namespace quintaro::ui {
 
-// One line on the board's tooltip: all a player needs to play from the keyboard.
-// The window's commands follow it there, from their own table.
-inline constexpr char kTableKeysHint[] = "Клавиши: 0–36, Enter — ввод · Esc — сброс набора";
+// The table's own keys as the board's tooltip lists them, before the window's commands.
+inline constexpr std::array<const char*, 2> kTableKeysHints{"0–36, Enter — ввод",
+                                                            "Esc — сброс набора"};
 
 // What a key does at the table.
 enum class TTableKey { None, Digit, Confirm, Cancel, Backspace };
