@@ -44,7 +44,7 @@ bool WriteRows(const QImage& image, const char* outputName) {
 // The picture as the program reads it, or a null image; says why where it cannot.
 QImage ReadAsTheProgramDoes(const char* fileName) {
     if (QString::fromLocal8Bit(fileName).endsWith(QStringLiteral(".png"))) {
-        const QImage picture(QString::fromLocal8Bit(fileName));
+        QImage picture(QString::fromLocal8Bit(fileName));
         // Only the layout the icon's own pictures are read in is taken over as it is.
         if (picture.format() != QImage::Format_ARGB32) {
             std::fprintf(stderr, "stretch_picture: %s: not read as 32-bit ARGB\n", fileName);
