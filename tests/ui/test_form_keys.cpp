@@ -8,9 +8,9 @@
 #include "test_registry.h"
 
 #include "game/spin_game.h"
-#include "ui/colours.h"
-#include "ui/table_keys.h"
-#include "ui/tile_mark.h"
+#include "ui/board/tile_mark.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/table_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -589,8 +589,8 @@ void TFormKeysTest::boardTooltipTellsTheKeys() {
                                  "0–36, Enter — ввод · Esc — сброс набора\n"
                                  "Ctrl+Z — отмена · Ctrl+Y — повтор\n"
                                  "F2 — статистика · Shift+F10 — меню\n"
-                                 "F3 — проверка советника · F4 — проверка колеса\n"
-                                 "Ctrl+V — вставка · Ctrl+C — копия"));
+                                 "Ctrl+V — вставка · Ctrl+C — копия\n"
+                                 "F3 — проверка советника"));
     // Short lines: none wider than a quarter of the smallest screen.
     const QFontMetrics metrics(QToolTip::font());
     for (const QString& line : tip.split(QLatin1Char('\n'))) {

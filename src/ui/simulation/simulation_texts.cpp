@@ -3,7 +3,7 @@
 #include "ui/simulation/simulation_texts.h"
 
 #include "game/share_interval.h"
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // The window's controls and the course of a run: started, followed, finished or abandoned.
 #include "ui/simulation/simulation_window.h"
 
-#include "ui/fonts.h"
-#include "ui/readable_widgets.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/readable_widgets.h"
 #include "ui/simulation/simulation_chart.h"
 #include "ui/simulation/simulation_run.h"
 #include "ui/simulation/simulation_texts.h"

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
+// The statistics window: its parts, its keys and when it draws.
 #include "ui/stats/statistics_window.h"
 
 #include "game/table_figures.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/readable_widgets.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/readable_widgets.h"
+#include "ui/kit/table_keys.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/numbers_board.h"
 #include "ui/stats/results_line.h"
 #include "ui/stats/stats_texts.h"
 #include "ui/stats/wheel_view.h"
 #include "ui/stats/window_place.h"
-#include "ui/table_keys.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
