@@ -25,10 +25,10 @@ void TSimulationRun::Start(const TSimulationSettings& settings) {
     FSpins = settings.Spins;
     FProgress = std::make_unique<TSimulationProgress>();
     FThread = std::thread([this, settings, threads = FThreads, progress = FProgress.get()] {
-        std::optional<TSimulationFigures> figures =
+        const std::optional<TSimulationFigures> figures =
             RunSimulation(settings, threads, *progress, LowerThisThreadsPriority);
         QMetaObject::invokeMethod(
-            this, [this, figures = std::move(figures)] { End(figures); }, Qt::QueuedConnection);
+            this, [this, figures] { End(figures); }, Qt::QueuedConnection);
     });
 }
 
