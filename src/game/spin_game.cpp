@@ -4,6 +4,9 @@
 #include "game/readout_text.h"
 #include "game/statistics.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace quintaro {
 
 namespace {
@@ -53,11 +56,25 @@ void TSpinGame::RecordSpin(int number, int threshold) {
     // Validate before touching anything, so a bad number leaves the game as it was.
     const TWheelEntry& entry = WheelEntry(number);
     FResults.Append(entry.Number);
+    FAdviceScore.Judge(entry.Number);
     if (entry.IsZero()) {
         RecordZero(threshold);
     } else {
         RecordNumber(entry, threshold);
     }
+    FAdviceScore.Advise(AdvisedSides(threshold));
+}
+
+// The sides this result's advisor lines name, read from the windows the cycle
+// left, by the same test the lines were written by.
+TSideSet TSpinGame::AdvisedSides(int threshold) const {
+    TSideSet sides = 0;
+    for (const auto& [pair, window] :
+         {std::pair{TPair::Colour, &FColourWindow}, std::pair{TPair::Parity, &FParityWindow},
+          std::pair{TPair::Range, &FRangeWindow}}) {
+        sides |= quintaro::AdvisedSides(pair, FiguresFor(pair, ShareOf(*window)), threshold);
+    }
+    return sides;
 }
 
 void TSpinGame::RecordNumber(const TWheelEntry& entry, int threshold) {
@@ -123,6 +140,7 @@ void TSpinGame::Reset() {
     FResults.Clear();
     FReadout.HistoryText.clear();
     FReadout.AdvisorVisible = false;
+    FAdviceScore.StartNewGame();
 }
 
 } // namespace quintaro
