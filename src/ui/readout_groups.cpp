@@ -7,6 +7,7 @@
 #include "ui/memo.h"
 #include "ui/panel_look.h"
 #include "ui/place.h"
+#include "ui/readout_hints.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -103,6 +104,7 @@ TReadoutControls BuildReadoutGroups(QWidget* client) {
     BuildStatisticsGroup(client, controls);
     BuildProbabilityGroup(client, controls);
     BuildAdvisorGroup(client, controls);
+    HintReadoutGroups(*controls.GroupBox2, *controls.GroupBox1, *controls.GroupBox3);
     return controls;
 }
 

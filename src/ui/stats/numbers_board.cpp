@@ -3,6 +3,7 @@
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/stats/figure_hints.h"
 #include "ui/stats/stats_texts.h"
 
 #include <QGridLayout>
@@ -125,13 +126,17 @@ TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(
 // Only a cell whose figures changed is named and painted again: a reader is
 // told of each change, and most cells stay as they were from one result to
 // the next.
-void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks) {
-    if (figures == FFigures && marks == FMarks && !accessibleName().isEmpty()) {
+void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int spins) {
+    if (figures == FFigures && marks == FMarks && spins == FSpins && !accessibleName().isEmpty()) {
         return;
     }
     FFigures = figures;
     FMarks = marks;
+    FSpins = spins;
     setAccessibleName(CellName(FNumber, figures, marks));
+    const QString hint = NumberHint(FNumber, figures, spins);
+    setToolTip(hint);
+    setAccessibleDescription(hint);
     update();
 }
 
@@ -145,6 +150,9 @@ void TNumberCell::paintEvent(QPaintEvent*) {
         if (FMarks.*look.Flag) {
             PaintMark(painter, cell, look);
         }
+    }
+    if (FMarks.Unusual) {
+        PaintUnusualMark(painter, cell);
     }
     const int side = std::min(cell.width(), cell.height());
     painter.setPen(kYellow);
@@ -178,14 +186,16 @@ TNumbersBoard::TNumbersBoard(QWidget* parent) : QWidget(parent) {
     }
     column->addLayout(grid, 1);
     column->addWidget(BuildLegend(this));
+    column->addWidget(BuildUnusualLegend(this));
 }
 
 void TNumbersBoard::Show(const TTableFigures& figures) {
     for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
         const auto place = static_cast<std::size_t>(number);
         const TNumberMarks marks{Listed(figures.MostSeen, number),
-                                 Listed(figures.LongestAbsent, number)};
-        FCells[place]->Show(figures.Numbers[place], marks);
+                                 Listed(figures.LongestAbsent, number),
+                                 NumberUnusual(figures.Numbers[place], figures.ResultCount)};
+        FCells[place]->Show(figures.Numbers[place], marks, figures.ResultCount);
     }
 }
 

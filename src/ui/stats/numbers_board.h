@@ -14,6 +14,7 @@ namespace quintaro::ui {
 struct TNumberMarks {
     bool MostSeen = false;
     bool LongestAbsent = false;
+    bool Unusual = false; // outside the usual range of a fair wheel
 
     bool operator==(const TNumberMarks&) const = default;
 };
@@ -25,7 +26,8 @@ class TNumberCell : public QLabel {
 public:
     TNumberCell(QWidget* parent, int number);
 
-    void Show(const TNumberFigures& figures, TNumberMarks marks);
+    // spins: the game's results so far, for what a fair wheel gives in as many.
+    void Show(const TNumberFigures& figures, TNumberMarks marks, int spins = 0);
     const TNumberFigures& Figures() const { return FFigures; }
     TNumberMarks Marks() const { return FMarks; }
 
@@ -36,6 +38,7 @@ private:
     int FNumber;
     TNumberFigures FFigures;
     TNumberMarks FMarks;
+    int FSpins = 0;
 };
 
 // The 37 numbers in the main board's layout, the zero column and 3 x 12, with

@@ -4,6 +4,8 @@
 #include "game/table_figures.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/stats/advice_table.h"
+#include "ui/stats/figure_hints.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/numbers_board.h"
 #include "ui/stats/results_line.h"
@@ -26,7 +28,7 @@ namespace quintaro::ui {
 
 namespace {
 
-constexpr QSize kStartSize{1160, 800};
+constexpr QSize kStartSize{1480, 800}; // wide enough for three columns of tables
 constexpr int kGap = 8;
 constexpr QSize kUnknownFrame{16, 48};
 
@@ -157,6 +159,7 @@ void TStatisticsWindow::BuildContent() {
     right->addStretch();
     tables->addLayout(left, 1);
     tables->addLayout(right, 1);
+    tables->addLayout(BuildAdviceColumn(), 1);
     column->addLayout(tables);
 
     FResults = ReadableLabel(this, "StatsResults");
@@ -169,6 +172,15 @@ void TStatisticsWindow::BuildContent() {
     honest->setText(QString::fromUtf8(kHonestLine));
     honest->setFont(MakeFont(TFace::MsSansSerif, 12, {.Italic = true}));
     column->addWidget(honest);
+}
+
+// The advice's scorecard, a third column beside the figures' tables.
+QVBoxLayout* TStatisticsWindow::BuildAdviceColumn() {
+    auto* column = new QVBoxLayout;
+    FAdvice = new TAdviceTable(this);
+    column->addWidget(Section(this, FAdvice->accessibleName(), FAdvice));
+    column->addStretch();
+    return column;
 }
 
 void TStatisticsWindow::Open() {
@@ -202,8 +214,11 @@ void TStatisticsWindow::Draw() {
     FWheel->Show(WheelPicture(figures));
     for (std::size_t table = 0; table < kSetTables.size(); ++table) {
         ShowSets(*FSetTables[table], kSetTables[table].Group, figures);
+        HintSets(*FSetTables[table], kSetTables[table].Group, figures);
     }
     ShowRuns(*FRunTable, figures);
+    HintRuns(*FRunTable, figures);
+    FAdvice->Show(FGame.AdviceScore());
     FResultsCaption->setText(ResultsCaptionText(FGame.Results()));
     FResults->setText(ResultsLineText(FGame.Results()));
     FResults->setAccessibleName(FResultsCaption->text());

@@ -9,9 +9,11 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace quintaro::ui {
 
+class TAdviceTable;
 class TFigureTable;
 class TNumbersBoard;
 class TWheelView;
@@ -36,6 +38,7 @@ public:
 
     const TNumbersBoard& Board() const { return *FBoard; }
     const TWheelView& Wheel() const { return *FWheel; }
+    TAdviceTable& Advice() const { return *FAdvice; }
 
 signals:
     void drawn(); // once for each time the window is drawn again
@@ -49,6 +52,7 @@ protected:
 
 private:
     void BuildContent();
+    QVBoxLayout* BuildAdviceColumn();
     void Draw();
     void PlaceBesideOwner();
     bool HandToOwner(const QKeyEvent& event);
@@ -58,6 +62,7 @@ private:
     TWheelView* FWheel = nullptr;
     std::vector<TFigureTable*> FSetTables;
     TFigureTable* FRunTable = nullptr;
+    TAdviceTable* FAdvice = nullptr;
     QLabel* FResultsCaption = nullptr;
     QLabel* FResults = nullptr;
     std::optional<QPoint> FPlace; // where it was when last hidden

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Each figure of the statistics window with what a fair wheel gives for it: tooltips, descriptions
+// and the out-of-range mark.
+#pragma once
+
+#include "game/table_figures.h"
+
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace quintaro::ui {
+
+class TFigureTable;
+
+// A number's tooltip and description: its figures as a reader hears them,
+// then what a fair wheel gives for each in as many spins.
+QString NumberHint(int number, const TNumberFigures& figures, int spins);
+// Whether a number's hits or spins since it was seen stand outside their usual range.
+bool NumberUnusual(const TNumberFigures& figures, int spins);
+
+// The tooltips, descriptions and out-of-range marks of the tables' cells, in
+// the rows and columns ShowSets and ShowRuns fill.
+void HintSets(TFigureTable& table, TNumberGroup group, const TTableFigures& figures);
+void HintRuns(TFigureTable& table, const TTableFigures& figures);
+
+// The out-of-range mark: a corner of its own colour, unlike the frames of
+// the seen-most and absent-longest marks.
+void PaintUnusualMark(QPainter& painter, const QRect& cell);
+// A sample of the mark with its words, for the numbers board's legend.
+QWidget* BuildUnusualLegend(QWidget* parent);
+
+} // namespace quintaro::ui
