@@ -12,6 +12,7 @@
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/numbers_board.h"
 #include "ui/stats/statistics_window.h"
+#include "ui/stats/wheel_view.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -85,6 +86,7 @@ private slots:
     void numberHintGivesWhatAFairWheelGives();
     void figuresOutsideTheirRangeAreMarked();
     void readoutGroupsSayHowToReadThem();
+    void keptPicturesFollowTheFigures();
 };
 
 // 12 then 17 at 51: black and odd won, 19-36 lost, worked out in the engine's tests.
@@ -194,6 +196,24 @@ void TAdviceTableTest::readoutGroupsSayHowToReadThem() {
     // The slider keeps its own.
     QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->toolTip(),
              QStringLiteral("БОЛЬШЕ ПРОГНОЗОВ <---> ВЫШЕ ТОЧНОСТЬ"));
+}
+
+// The numbers and the wheel are painted again from kept pictures until their
+// figures change: a picture never outlives its figures.
+void TAdviceTableTest::keptPicturesFollowTheFigures() {
+    auto& cell = const_cast<ui::TNumberCell&>(Window().Board().Cell(17));
+    auto& wheel = const_cast<ui::TWheelView&>(Window().Wheel());
+    const QImage cellBefore = cell.grab().toImage();
+    const QImage wheelBefore = wheel.grab().toImage();
+    QCOMPARE(cell.grab().toImage(), cellBefore); // the kept picture, unchanged
+    Paste({17});
+    const QImage cellSeen = cell.grab().toImage();
+    QVERIFY(cellSeen != cellBefore);
+    QVERIFY(wheel.grab().toImage() != wheelBefore);
+    Paste({5}); // 17 is now one spin ago
+    QVERIFY(cell.grab().toImage() != cellSeen);
+    Press(Form(), kUndoKey);
+    QCOMPARE(cell.grab().toImage(), cellSeen);
 }
 
 QUINTARO_TEST_MAIN(TAdviceTableTest)

@@ -137,11 +137,11 @@ void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int sp
     const QString hint = NumberHint(FNumber, figures, spins);
     setToolTip(hint);
     setAccessibleDescription(hint);
+    FPainted.Invalidate();
     update();
 }
 
-void TNumberCell::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void TNumberCell::PaintCell(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect cell = rect();
     painter.fillRect(cell, TileColour(WheelEntry(FNumber).TileColour));
@@ -166,6 +166,14 @@ void TNumberCell::paintEvent(QPaintEvent*) {
     painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("×%1").arg(FFigures.Hits));
     painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, ShortSpinsAgo(FFigures.SpinsSince));
+}
+
+// Kept as a picture until the figures change: the window is often painted
+// again whole while most numbers stay as they were.
+void TNumberCell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    FPainted.Draw(*this, painter, [this](QPainter& onto) { PaintCell(onto); });
+    const QRect cell = rect();
     if (hasFocus()) {
         painter.setPen(QPen(kWhite, 1, Qt::DotLine));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));

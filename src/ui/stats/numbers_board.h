@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/table_figures.h"
+#include "ui/stats/painted_cache.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -35,10 +36,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintCell(QPainter& painter) const;
+
     int FNumber;
     TNumberFigures FFigures;
     TNumberMarks FMarks;
     int FSpins = 0;
+    TPaintedCache FPainted;
 };
 
 // The 37 numbers in the main board's layout, the zero column and 3 x 12, with

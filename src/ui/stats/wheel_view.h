@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/stats/painted_cache.h"
 #include "ui/stats/wheel_picture.h"
 
 #include <QWidget>
@@ -27,7 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintWheel(QPainter& painter) const;
+
     TWheelPicture FPicture;
+    TPaintedCache FPainted;
 };
 
 } // namespace quintaro::ui
