@@ -157,6 +157,10 @@ void TAdviceTableTest::numberHintGivesWhatAFairWheelGives() {
     QCOMPARE(cell.toolTip(), hint);
     QCOMPARE(Description(const_cast<ui::TNumberCell*>(&cell)), hint);
     QVERIFY(!cell.Marks().Unusual);
+    // A new game of as many results, without 17, tells of the new game.
+    Paste(Others(40), true);
+    QVERIFY(cell.toolTip().startsWith(
+        QString::fromUtf8("17, чёрное: не было. На честном колесе за 40 спинов")));
 }
 
 // Ten 17s in ten spins: a fair wheel gives a number at most twice in ten

@@ -14,6 +14,8 @@
 #include <QPainterPath>
 
 #include <array>
+#include <map>
+#include <tuple>
 
 namespace quintaro::ui {
 
@@ -31,6 +33,20 @@ struct TCellFigure {
     int Favourable = 0;
     int Value = 0;
 };
+
+// The sentences depend only on the figure, the set's size and the game's
+// length, and every result asks for some hundred of them: each is written once.
+const QString& Expectation(TFigureKind kind, int favourable, int spins) {
+    static std::map<std::tuple<TFigureKind, int, int>, QString> written;
+    const auto key = std::make_tuple(kind, favourable, spins);
+    auto found = written.find(key);
+    if (found == written.end()) {
+        found =
+            written.emplace(key, ExpectationText(kind, UsualRange(kind, favourable, spins), spins))
+                .first;
+    }
+    return found->second;
+}
 
 QString HeaderText(const QTableWidgetItem* header) {
     return header == nullptr ? QString()
@@ -73,11 +89,8 @@ QString NumberHint(int number, const TNumberFigures& figures, int spins) {
     if (spins == 0) {
         return hint;
     }
-    hint += QLatin1Char(' ') +
-            ExpectationText(TFigureKind::Hits, UsualRange(TFigureKind::Hits, 1, spins), spins) +
-            QLatin1Char(' ') +
-            ExpectationText(TFigureKind::SpinsSince, UsualRange(TFigureKind::SpinsSince, 1, spins),
-                            spins);
+    hint += QLatin1Char(' ') + Expectation(TFigureKind::Hits, 1, spins) + QLatin1Char(' ') +
+            Expectation(TFigureKind::SpinsSince, 1, spins);
     if (NumberUnusual(figures, spins)) {
         hint += QLatin1Char(' ') + QString::fromUtf8(kOutsideWords);
     }

@@ -127,16 +127,20 @@ TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(
 // told of each change, and most cells stay as they were from one result to
 // the next.
 void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int spins) {
-    if (figures == FFigures && marks == FMarks && spins == FSpins && !accessibleName().isEmpty()) {
+    const bool changed = figures != FFigures || marks != FMarks || accessibleName().isEmpty();
+    // What a fair wheel gives changes with the game's length, for every cell.
+    if (changed || spins != FSpins) {
+        FSpins = spins;
+        const QString hint = NumberHint(FNumber, figures, spins);
+        setToolTip(hint);
+        setAccessibleDescription(hint);
+    }
+    if (!changed) {
         return;
     }
     FFigures = figures;
     FMarks = marks;
-    FSpins = spins;
     setAccessibleName(CellName(FNumber, figures, marks));
-    const QString hint = NumberHint(FNumber, figures, spins);
-    setToolTip(hint);
-    setAccessibleDescription(hint);
     FPainted.Invalidate();
     update();
 }
