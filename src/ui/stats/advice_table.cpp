@@ -103,8 +103,9 @@ TAdviceTable::TAdviceTable(QWidget* parent) : QWidget(parent) {
 
 // Every cell of a row tells the row's figures against chance in words.
 void TAdviceTable::HintRow(int row, const TScoreRow& figures) {
-    const QString hint =
-        FTable->verticalHeaderItem(row)->text() + QStringLiteral(": ") + ScoreSentence(figures);
+    QString sentence = ScoreSentence(figures);
+    sentence[0] = sentence[0].toLower(); // after the row's name and a colon
+    const QString hint = FTable->verticalHeaderItem(row)->text() + QStringLiteral(": ") + sentence;
     for (int column = 0; column < FTable->columnCount(); ++column) {
         QTableWidgetItem* cell = FTable->item(row, column);
         if (cell->toolTip() != hint) {

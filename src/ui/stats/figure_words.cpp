@@ -80,7 +80,10 @@ QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins) {
     const QString mean = DecimalText(range.Mean);
     if (kind == TFigureKind::SpinsSince && range.High >= spins) {
         return Filled(range.Low == 0 ? kAnyWaitUsual : kNotSeenUsual, SpinsWords(spins),
-                      SpinsWords(range.Low), mean);
+                      // "от 2 спинов": the count after "от" takes the genitive.
+                      QString::number(range.Low) + QLatin1Char(' ') +
+                          Plural(range.Low, "спина", "спинов", "спинов"),
+                      mean);
     }
     return Filled(kKindWords[static_cast<std::size_t>(kind)], SpinsWords(spins),
                   RangeWords(kind, range), mean);
