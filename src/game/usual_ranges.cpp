@@ -187,6 +187,18 @@ TFigureCheck CheckFigure(TFigureKind kind, int favourable, int spins, int value)
     return {range, !range.Holds(value)};
 }
 
+double ChanceOutside(TFigureKind kind, int favourable, int spins) {
+    const TUsualRange& range = UsualRange(kind, favourable, spins);
+    const auto distribution = FigureDistribution(kind, {favourable, kWheelSize}, spins);
+    const double inside = std::accumulate(distribution.begin() + range.Low,
+                                          distribution.begin() + range.High + 1, 0.0);
+    return std::max(0.0, 1.0 - inside);
+}
+
+double ExpectedNumbersOutside(int spins) {
+    return kWheelSize * ChanceOutside(TFigureKind::Hits, 1, spins);
+}
+
 TUsualRange BinomialRange(int trials, TChance chance) {
     const TWeights weights = BinomialWeights(std::max(trials, 0), chance);
     return CentralRange(weights.P, weights.First);

@@ -65,6 +65,15 @@ struct TFigureCheck {
 // For a spins-since figure, a set not seen yet counts as absent for the whole game.
 TFigureCheck CheckFigure(TFigureKind kind, int favourable, int spins, int value);
 
+// The chance that a fair wheel puts the figure outside its usual range after
+// spins results: at most 5 %, often much less, the counts being whole.
+double ChanceOutside(TFigureKind kind, int favourable, int spins);
+
+// How many of the 37 numbers a fair wheel puts outside their usual range
+// after spins results, on average. Within a game a number's wait is never
+// outside its range, so this counts its hits alone.
+double ExpectedNumbersOutside(int spins);
+
 // The central 95 % of Binomial(trials, chance) for any number of trials, the
 // far tails (below 1e-18 of the likeliest count) left out.
 TUsualRange BinomialRange(int trials, TChance chance);

@@ -177,6 +177,22 @@ TEST(UsualRanges, BinomialRangeOfManyTrialsMatchesTheTablesAndStaysNearTheMean) 
     EXPECT_NEAR(many.High, 4963, 2);
 }
 
+TEST(UsualRanges, ANumberIsOnlyEverUnusualByItsHitsWithinAGame) {
+    // Seen on the last spin has a chance of 1/37 > 2.5 %, and not seen in 90
+    // spins (36/37)^90 = 8.5 %: within a game no wait is outside its range,
+    // so the chance of a number's mark is that of its hits alone.
+    for (int spins = 0; spins <= kMoveLimit; ++spins) {
+        const TUsualRange& since = UsualRange(TFigureKind::SpinsSince, 1, spins);
+        EXPECT_EQ(since.Low, 0) << spins;
+        EXPECT_EQ(since.High, spins) << spins;
+        EXPECT_NEAR(ChanceOutside(TFigureKind::SpinsSince, 1, spins), 0.0, kTolerance) << spins;
+        EXPECT_LE(ChanceOutside(TFigureKind::Hits, 1, spins), 0.05 + kTolerance) << spins;
+    }
+    // 40 spins: only more than three hits is outside, P(X >= 4) = 2.25 %.
+    EXPECT_NEAR(ChanceOutside(TFigureKind::Hits, 1, 40), 1 - 0.9774987307663571, 1e-12);
+    EXPECT_NEAR(ExpectedNumbersOutside(40), 37 * (1 - 0.9774987307663571), 1e-10);
+}
+
 TEST(UsualRanges, OutsideTheTablesIsRefused) {
     EXPECT_THROW(UsualRange(TFigureKind::Hits, 1, kMoveLimit + 1), std::out_of_range);
     EXPECT_THROW(UsualRange(TFigureKind::Hits, 1, -1), std::out_of_range);

@@ -14,6 +14,7 @@ class TFigureWordsTest : public QObject {
 
 private slots:
     void numbersAreWrittenAsTheWindowWritesThem();
+    void theLegendSaysHowOftenAFairWheelMarksANumber();
     void expectationsNameTheirFigureWithItsPlural_data();
     void expectationsNameTheirFigureWithItsPlural();
     void theSentenceGivesTheVerdict_data();
@@ -28,6 +29,15 @@ void TFigureWordsTest::numbersAreWrittenAsTheWindowWritesThem() {
     QCOMPARE(ui::SignedText(3), QString::fromUtf8("+3"));
     QCOMPARE(ui::SignedText(0), QString::fromUtf8("0"));
     QCOMPARE(ui::SignedText(-11), QString::fromUtf8("−11"));
+}
+
+// 37 x P(X >= 4) for Binomial(40, 1/37) = 0.83: the legend never claims more
+// than a fair wheel gives.
+void TFigureWordsTest::theLegendSaysHowOftenAFairWheelMarksANumber() {
+    QCOMPARE(ui::UnusualLegendText(0), QString::fromUtf8("вне обычных пределов честного колеса"));
+    QCOMPARE(ui::UnusualLegendText(40),
+             QString::fromUtf8("вне обычных пределов; и на честном колесе за 40 спинов за них "
+                               "выходят в среднем 0,8 числа из 37"));
 }
 
 void TFigureWordsTest::expectationsNameTheirFigureWithItsPlural_data() {

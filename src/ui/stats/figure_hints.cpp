@@ -167,16 +167,22 @@ protected:
 
 } // namespace
 
-QWidget* BuildUnusualLegend(QWidget* parent) {
-    auto* legend = new QWidget(parent);
-    auto* row = new QHBoxLayout(legend);
+TUnusualLegend::TUnusualLegend(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new TUnusualSample(legend));
-    auto* words = new QLabel(QString::fromUtf8(kUnusualLegend), legend);
-    SetTextColour(*words, kYellow);
-    row->addWidget(words);
+    row->addWidget(new TUnusualSample(this));
+    FWords = new QLabel(this);
+    SetTextColour(*FWords, kYellow);
+    row->addWidget(FWords);
     row->addStretch();
-    return legend;
+    Show(0);
+}
+
+void TUnusualLegend::Show(int spins) {
+    const QString words = UnusualLegendText(spins);
+    if (FWords->text() != words) {
+        FWords->setText(words);
+    }
 }
 
 } // namespace quintaro::ui

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QPainter;
 
 namespace quintaro::ui {
@@ -28,7 +29,15 @@ void HintRuns(TFigureTable& table, const TTableFigures& figures);
 // The out-of-range mark: a corner of its own colour, unlike the frames of
 // the seen-most and absent-longest marks.
 void PaintUnusualMark(QPainter& painter, const QRect& cell);
-// A sample of the mark with its words, for the numbers board's legend.
-QWidget* BuildUnusualLegend(QWidget* parent);
+// A sample of the mark with its words, for the numbers board's legend; the
+// words follow the game's length.
+class TUnusualLegend : public QWidget {
+public:
+    explicit TUnusualLegend(QWidget* parent);
+    void Show(int spins);
+
+private:
+    QLabel* FWords = nullptr;
+};
 
 } // namespace quintaro::ui

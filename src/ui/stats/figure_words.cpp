@@ -89,6 +89,15 @@ QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins) {
                   RangeWords(kind, range), mean);
 }
 
+QString UnusualLegendText(int spins) {
+    if (spins == 0) {
+        return QString::fromUtf8("вне обычных пределов честного колеса");
+    }
+    return QString::fromUtf8("вне обычных пределов; и на честном колесе за ") + SpinsWords(spins) +
+           QString::fromUtf8(" за них выходят в среднем ") +
+           DecimalText(ExpectedNumbersOutside(spins)) + QString::fromUtf8(" числа из 37");
+}
+
 QString ScoreRangeText(const TScoreRow& row) {
     if (row.Verdict == TVerdict::NoBets) {
         return QString::fromUtf8("—");

@@ -23,9 +23,9 @@ QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins);
 inline constexpr char kOutsideWords[] = "Это вне обычных пределов.";
 
 // The legend of the out-of-range mark, honest about how often a fair wheel
-// makes it too.
-inline constexpr char kUnusualLegend[] =
-    "вне обычных пределов (на честном колесе из 37 чисел около двух тоже выходят за свои)";
+// makes it too: "вне обычных пределов; и на честном колесе за 40 спинов за
+// них выходят в среднем 0,8 числа из 37".
+QString UnusualLegendText(int spins);
 
 // The scorecard's sentence for its total row: "Советы угадали 14 из 29 (48 %).
 // Случайная ставка угадывает 48,6 %: это в пределах случайности. Ожидаемый

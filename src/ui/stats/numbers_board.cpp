@@ -198,7 +198,8 @@ TNumbersBoard::TNumbersBoard(QWidget* parent) : QWidget(parent) {
     }
     column->addLayout(grid, 1);
     column->addWidget(BuildLegend(this));
-    column->addWidget(BuildUnusualLegend(this));
+    FUnusualLegend = new TUnusualLegend(this);
+    column->addWidget(FUnusualLegend);
 }
 
 void TNumbersBoard::Show(const TTableFigures& figures) {
@@ -209,6 +210,7 @@ void TNumbersBoard::Show(const TTableFigures& figures) {
                                  NumberUnusual(figures.Numbers[place], figures.ResultCount)};
         FCells[place]->Show(figures.Numbers[place], marks, figures.ResultCount);
     }
+    FUnusualLegend->Show(figures.ResultCount);
 }
 
 } // namespace quintaro::ui

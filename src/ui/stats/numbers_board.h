@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/table_figures.h"
+#include "ui/stats/figure_hints.h"
 #include "ui/stats/painted_cache.h"
 
 #include <QLabel>
@@ -56,6 +57,7 @@ public:
 
 private:
     std::array<TNumberCell*, kWheelSize> FCells{};
+    TUnusualLegend* FUnusualLegend = nullptr;
 };
 
 } // namespace quintaro::ui
