@@ -20,20 +20,28 @@ namespace {
 
 struct TScoreColumn {
     const char* Caption;
+    const char* Hint; // what the column counts, in its header's tooltip
     QString (*Text)(const TScoreRow&);
 };
 
 const std::array kScoreColumns{
-    TScoreColumn{"Ставок", [](const TScoreRow& row) { return QString::number(row.Bets); }},
-    TScoreColumn{"Угадано", [](const TScoreRow& row) { return QString::number(row.Won); }},
-    TScoreColumn{"Доля",
+    TScoreColumn{"Ставок",
+                 "Советы, которые уже проверил следующий результат: ставка в 1 ед. каждый.",
+                 [](const TScoreRow& row) { return QString::number(row.Bets); }},
+    TScoreColumn{"Угадано", "Ставки, выигранные следующим результатом; зеро проигрывает все.",
+                 [](const TScoreRow& row) { return QString::number(row.Won); }},
+    TScoreColumn{"Доля", "Доля угаданных ставок. Случайная ставка угадывает 18 из 37, 48,6 %.",
                  [](const TScoreRow& row) {
                      return row.Bets > 0 ? SharePercentText(row.WonPercent)
                                          : QString::fromUtf8("—");
                  }},
-    TScoreColumn{"Обычно\n(95 %)", ScoreRangeText},
-    TScoreColumn{"Итог,\nед.", [](const TScoreRow& row) { return SignedText(row.Units); }},
-    TScoreColumn{"Ожидание,\nед.",
+    TScoreColumn{"Обычно\n(95 %)",
+                 "Сколько угадала бы случайная ставка в 95 % случаев при стольких ставках, "
+                 "и доля от ставок.",
+                 ScoreRangeText},
+    TScoreColumn{"Итог,\nед.", "Выигранные ставки минус проигранные, по 1 ед. на ставку.",
+                 [](const TScoreRow& row) { return SignedText(row.Units); }},
+    TScoreColumn{"Ожид.,\nед.", "Ожидаемый итог на честном колесе: минус 1/37 ед. на ставку.",
                  [](const TScoreRow& row) { return DecimalText(row.ExpectedUnits); }},
 };
 
@@ -64,13 +72,40 @@ QRadioButton* ScopeButton(QWidget* parent, const char* caption, const char* name
     return button;
 }
 
+TFigureTable* BuildScoreTable(QWidget* parent, const QString& name) {
+    auto* table = new TFigureTable(parent, name, ColumnCaptions(), RowNames());
+    table->setObjectName(QStringLiteral("StatsAdviceTable"));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        table->horizontalHeaderItem(column)->setToolTip(
+            QString::fromUtf8(kScoreColumns[static_cast<std::size_t>(column)].Hint));
+    }
+    // The range is the widest figure; the other columns share what is left.
+    table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    return table;
+}
+
 } // namespace
 
 TAdviceTable::TAdviceTable(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StatsAdvice"));
     setAccessibleName(QString::fromUtf8("Советы"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(BuildScopes());
+    FTable = BuildScoreTable(this, accessibleName());
+    layout->addWidget(FTable);
+    FSentence = new QLabel(this);
+    FSentence->setObjectName(QStringLiteral("StatsAdviceSentence"));
+    FSentence->setWordWrap(true);
+    FSentence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FSentence->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(FSentence);
+    Draw();
+}
+
+// This game or since the start, as two radio buttons: Tab reaches the chosen
+// one and the arrows move between them.
+QHBoxLayout* TAdviceTable::BuildScopes() {
     auto* scopes = new QHBoxLayout;
     FThisGame = ScopeButton(this, "Эта игра", "StatsAdviceThisGame");
     FSinceStart = ScopeButton(this, "С начала работы", "StatsAdviceSinceStart");
@@ -81,24 +116,12 @@ TAdviceTable::TAdviceTable(QWidget* parent) : QWidget(parent) {
     scopes->addWidget(FThisGame);
     scopes->addWidget(FSinceStart);
     scopes->addStretch();
-    column->addLayout(scopes);
-    FTable = new TFigureTable(this, accessibleName(), ColumnCaptions(), RowNames());
-    FTable->setObjectName(QStringLiteral("StatsAdviceTable"));
-    // The range is the widest figure; the other columns share what is left.
-    FTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    column->addWidget(FTable);
-    FSentence = new QLabel(this);
-    FSentence->setObjectName(QStringLiteral("StatsAdviceSentence"));
-    FSentence->setWordWrap(true);
-    FSentence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FSentence->setFocusPolicy(Qt::StrongFocus);
-    column->addWidget(FSentence);
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
         if (checked) {
             Draw();
         }
     });
-    Draw();
+    return scopes;
 }
 
 // Every cell of a row tells the row's figures against chance in words.

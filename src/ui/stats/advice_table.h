@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 
@@ -28,6 +29,7 @@ public:
     const QLabel& Sentence() const { return *FSentence; }
 
 private:
+    QHBoxLayout* BuildScopes();
     void Draw();
     void HintRow(int row, const TScoreRow& figures);
 
