@@ -202,8 +202,8 @@ void TAdviceTableTest::readoutGroupsSayHowToReadThem() {
              QStringLiteral("БОЛЬШЕ ПРОГНОЗОВ <---> ВЫШЕ ТОЧНОСТЬ"));
 }
 
-// The numbers and the wheel are painted again from kept pictures until their
-// figures change: a picture never outlives its figures.
+// The numbers, the wheel and the tables' cells are painted again from kept
+// pictures until their figures change: a picture never outlives its figures.
 void TAdviceTableTest::keptPicturesFollowTheFigures() {
     auto& cell = const_cast<ui::TNumberCell&>(Window().Board().Cell(17));
     auto& wheel = const_cast<ui::TWheelView&>(Window().Wheel());
@@ -218,6 +218,15 @@ void TAdviceTableTest::keptPicturesFollowTheFigures() {
     QVERIFY(cell.grab().toImage() != cellSeen);
     Press(Form(), kUndoKey);
     QCOMPARE(cell.grab().toImage(), cellSeen);
+    // A table's cells likewise, and its selection.
+    auto* dozens = Control<ui::TFigureTable>(Window(), "StatsDozens");
+    const QImage tableBefore = dozens->grab().toImage();
+    QCOMPARE(dozens->grab().toImage(), tableBefore);
+    Paste({3}); // the first dozen
+    const QImage tableAfter = dozens->grab().toImage();
+    QVERIFY(tableAfter != tableBefore);
+    dozens->setCurrentCell(1, 1);
+    QVERIFY(dozens->grab().toImage() != tableAfter);
 }
 
 QUINTARO_TEST_MAIN(TAdviceTableTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats/figure_tables.h"
 
+#include "ui/stats/painted_cache.h"
 #include "ui/stats/stats_texts.h"
 #include "ui/table_keys.h"
 
@@ -93,6 +94,7 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     for (int row = 0; row < rowCount(); ++row) {
         SetRow(row, QStringList(columnCount(), QString()));
     }
+    new TKeptViewport(this); // painted again only when a cell changes
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {

@@ -3,6 +3,7 @@
 // the figures change.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -33,6 +34,25 @@ public:
 
 private:
     QPixmap FPicture;
+};
+
+// The same for a table's cells: the view paints them into a kept picture,
+// painted again only when a cell, the selection, the current cell, the focus
+// or the size changes. Made with the view as its parent.
+class TKeptViewport : public QObject {
+public:
+    explicit TKeptViewport(QAbstractItemView* view);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Invalidate() { FPicture = QPixmap(); }
+    void PaintKept(QWidget& viewport);
+
+    QAbstractItemView* FView;
+    QPixmap FPicture;
+    bool FPainting = false; // the view painting into the kept picture
 };
 
 } // namespace quintaro::ui
