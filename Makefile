@@ -29,7 +29,8 @@ sanitize:
 	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# Bounded libFuzzer runs of the JPEG decoder and the banner-link reader (see fuzz/README.md).
+# Bounded libFuzzer runs of the JPEG decoder, the banner-link reader and the result file reader
+# (see fuzz/README.md).
 fuzz:
 	scripts/install-deps test
 	fuzz/run

@@ -66,14 +66,14 @@ TBetTallies TAdviceScore::SinceStart() const {
 
 namespace {
 
-TVerdict VerdictOf(int won, int bets, const TUsualRange& range) {
+TScoreVerdict VerdictOf(int won, int bets, const TUsualRange& range) {
     if (bets == 0) {
-        return TVerdict::NoBets;
+        return TScoreVerdict::NoBets;
     }
     if (won < range.Low) {
-        return TVerdict::Below;
+        return TScoreVerdict::Below;
     }
-    return won > range.High ? TVerdict::Above : TVerdict::Inside;
+    return won > range.High ? TScoreVerdict::Above : TScoreVerdict::Inside;
 }
 
 int PercentOf(int part, int whole) {

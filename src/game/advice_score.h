@@ -59,7 +59,7 @@ private:
 };
 
 // Where the bets won stand against the central 95 % that chance gives.
-enum class TVerdict { NoBets, Inside, Above, Below };
+enum class TScoreVerdict { NoBets, Inside, Above, Below };
 
 // The even-money chance of a fair single-zero wheel, 18/37, and in tenths of a percent.
 inline constexpr TChance kEvenMoneyChance{18, kWheelSize};
@@ -76,7 +76,7 @@ struct TScoreRow {
     int RangeHighPercent = 0;
     int Units = 0;              // won less lost, at one unit a bet
     double ExpectedUnits = 0.0; // -Bets / 37
-    TVerdict Verdict = TVerdict::NoBets;
+    TScoreVerdict Verdict = TScoreVerdict::NoBets;
 
     bool operator==(const TScoreRow&) const = default;
 };

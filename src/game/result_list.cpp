@@ -11,7 +11,6 @@ namespace quintaro {
 
 namespace {
 
-constexpr std::string_view kSeparators = " \t\r\n\v\f,;";
 constexpr std::string_view kZeroWord = "zero";
 
 bool IsZeroWord(std::string_view token) {
@@ -19,23 +18,24 @@ bool IsZeroWord(std::string_view token) {
                       [](char a, char b) { return (a | 0x20) == b; });
 }
 
+} // namespace
+
 // Digits only, at most two of them: "00" is the American wheel's second zero,
-// which a single-zero table has not got.
-std::optional<int> NumberOf(std::string_view token) {
-    if (IsZeroWord(token)) {
-        return 0;
+// which a single-zero table has not got. Tested by length first, since a long
+// file of results passes every token through here.
+std::optional<int> ResultOfToken(std::string_view token) {
+    const auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
+    if (token.size() == 1 && digit(token[0]) <= 9) {
+        return static_cast<int>(digit(token[0]));
     }
-    if (token.empty() || token.size() > 2 || token == "00" ||
-        !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
+    if (token.size() == 2 && digit(token[0]) <= 9 && digit(token[1]) <= 9 && token != "00") {
+        const auto number = static_cast<int>(digit(token[0]) * 10 + digit(token[1]));
+        return IsWheelNumber(number) ? std::optional<int>{number} : std::nullopt;
     }
-    const int number = token.size() == 1 ? token[0] - '0' : (token[0] - '0') * 10 + token[1] - '0';
-    return IsWheelNumber(number) ? std::optional<int>{number} : std::nullopt;
+    return IsZeroWord(token) ? std::optional<int>{0} : std::nullopt;
 }
 
-// The token's first characters, whole UTF-8 sequences only, with an ellipsis
-// where it goes on.
-std::string ShownText(std::string_view token) {
+std::string ShownTokenText(std::string_view token) {
     std::size_t end = 0;
     for (std::size_t characters = 0; end < token.size(); ++characters) {
         if (characters == kShownTokenLength) {
@@ -48,10 +48,12 @@ std::string ShownText(std::string_view token) {
     return std::string(token);
 }
 
+namespace {
+
 void Note(TResultList& list, std::size_t place, std::string_view token) {
     ++list.BadTokenCount;
     if (list.BadTokens.size() < kShownBadTokens) {
-        list.BadTokens.push_back({place, ShownText(token)});
+        list.BadTokens.push_back({place, ShownTokenText(token)});
     }
 }
 
@@ -60,17 +62,17 @@ void Note(TResultList& list, std::size_t place, std::string_view token) {
 TResultList ParseResultList(std::string_view text, bool newestFirst) {
     TResultList list;
     std::size_t place = 0;
-    std::size_t start = text.find_first_not_of(kSeparators);
+    std::size_t start = text.find_first_not_of(kResultSeparators);
     while (start != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(kSeparators, start), text.size());
+        const std::size_t end = std::min(text.find_first_of(kResultSeparators, start), text.size());
         const std::string_view token = text.substr(start, end - start);
         ++place;
-        if (const std::optional<int> number = NumberOf(token)) {
+        if (const std::optional<int> number = ResultOfToken(token)) {
             list.Numbers.push_back(*number);
         } else {
             Note(list, place, token);
         }
-        start = text.find_first_not_of(kSeparators, end);
+        start = text.find_first_not_of(kResultSeparators, end);
     }
     if (newestFirst) {
         std::reverse(list.Numbers.begin(), list.Numbers.end());

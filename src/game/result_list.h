@@ -4,6 +4,7 @@
 #include "game/game_results.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,15 @@ struct TBadToken {
 // kept to be shown; the rest are only counted.
 inline constexpr std::size_t kShownTokenLength = 16;
 inline constexpr std::size_t kShownBadTokens = 50;
+
+// What separates the tokens of a list, and what a token must be to be a result: a whole number
+// from 0 to 36 or "Zero" in any case. Every reader of lists of results takes its tokens by these.
+inline constexpr std::string_view kResultSeparators = " \t\r\n\v\f,;";
+std::optional<int> ResultOfToken(std::string_view token);
+
+// A bad token's text as it is shown: its first kShownTokenLength characters, whole UTF-8
+// sequences only, with an ellipsis where it goes on.
+std::string ShownTokenText(std::string_view token);
 
 struct TResultList {
     std::vector<int> Numbers; // in the order they are to be entered

@@ -17,6 +17,7 @@
 #include "ui/stats/statistics_window.h"
 #include "ui/table_keys.h"
 #include "ui/tile_mark.h"
+#include "ui/wheel_check/wheel_check_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,6 +137,8 @@ void TForm1::WireKeys() {
             FMenuBar, &TMenuBar::OpenFromKeyboard);
     connect(AddWindowAction("StatisticsAction", {QKeySequence(Qt::Key_F2)}), &QAction::triggered,
             this, &TForm1::ShowStatistics);
+    connect(AddWindowAction("WheelCheckAction", {QKeySequence(Qt::Key_F4)}), &QAction::triggered,
+            this, &TForm1::ShowWheelCheck);
     // Text boxes keep their own copy and paste, as they keep their undo.
     AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
     AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
@@ -158,6 +161,10 @@ void TForm1::BuildBoardMenu() {
          &TForm1::PasteResults},
         {"CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
          &TForm1::CopyResults},
+        {"WheelCheckEntry",
+         "Проверка колеса…",
+         {QKeySequence(Qt::Key_F4)},
+         &TForm1::ShowWheelCheck},
     };
     for (const auto& entry : entries) {
         connect(FBoardMenu->AddEntry(entry.Name, entry.Caption, entry.Keys), &QAction::triggered,
@@ -315,6 +322,13 @@ void TForm1::ShowStatistics() {
         FStatistics = new TStatisticsWindow(this, FGame);
     }
     FStatistics->Open();
+}
+
+void TForm1::ShowWheelCheck() {
+    if (FWheelCheck == nullptr) {
+        FWheelCheck = new TWheelCheckWindow(this, FGame);
+    }
+    FWheelCheck->Open();
 }
 
 void TForm1::PasteResults() {

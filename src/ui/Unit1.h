@@ -21,6 +21,7 @@ class TBoardMenu;
 class TMenuBar;
 class TPasteDialog;
 class TStatisticsWindow;
+class TWheelCheckWindow;
 class TTableKeys;
 class TTileMark;
 
@@ -56,6 +57,8 @@ public slots:
 
     // Opens the statistics window beside this one, or brings it back.
     void ShowStatistics();
+    // Opens "Проверка колеса", which only reads the game, or brings it back.
+    void ShowWheelCheck();
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
@@ -103,8 +106,9 @@ private:
     TMenuBar* FMenuBar = nullptr;
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;
-    bool FPasteNewestFirst = false; // the dialog's checkbox, kept while the program runs
+    bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
+    TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     bool FStartUpDone = false;
     bool FStartUpQueued = false;

@@ -189,16 +189,16 @@ TEST(AdviceScore, RowsGiveTheFiguresAgainstChance) {
         int Low;
         int High;
         int Units;
-        TVerdict Verdict;
+        TScoreVerdict Verdict;
     } const cases[] = {
-        {0, 0, 0, 0, 0, 0, TVerdict::NoBets},
+        {0, 0, 0, 0, 0, 0, TScoreVerdict::NoBets},
         // Binomial(29, 18/37): P(X <= 8) < 2.5 % <= P(X <= 9), P(X <= 19) >= 97.5 %.
-        {29, 14, 48, 9, 19, -1, TVerdict::Inside},
-        {29, 9, 31, 9, 19, -11, TVerdict::Inside},
-        {29, 8, 27, 9, 19, -13, TVerdict::Below},
-        {29, 19, 65, 9, 19, 9, TVerdict::Inside},
-        {29, 20, 68, 9, 19, 11, TVerdict::Above},
-        {1, 0, 0, 0, 1, -1, TVerdict::Inside},
+        {29, 14, 48, 9, 19, -1, TScoreVerdict::Inside},
+        {29, 9, 31, 9, 19, -11, TScoreVerdict::Inside},
+        {29, 8, 27, 9, 19, -13, TScoreVerdict::Below},
+        {29, 19, 65, 9, 19, 9, TScoreVerdict::Inside},
+        {29, 20, 68, 9, 19, 11, TScoreVerdict::Above},
+        {1, 0, 0, 0, 1, -1, TScoreVerdict::Inside},
     };
     for (const TCase& c : cases) {
         const TScoreRow row = ScoreRow(TSide::Red, {c.Bets, c.Won});
@@ -222,7 +222,7 @@ TEST(AdviceScore, TheTotalRowSumsTheSidesAndIsJudgedOnItsOwnRange) {
     EXPECT_EQ(table.back().Bets, 29);
     EXPECT_EQ(table.back().Won, 14);
     EXPECT_EQ(table.back(), ScoreRow(std::nullopt, {29, 14}));
-    EXPECT_EQ(table[2].Verdict, TVerdict::NoBets);
+    EXPECT_EQ(table[2].Verdict, TScoreVerdict::NoBets);
 }
 
 } // namespace

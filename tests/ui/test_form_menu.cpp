@@ -105,14 +105,15 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
         captions << action->text();
         keys << action->shortcut().toString();
     }
-    QCOMPARE(captions, (QStringList{QStringLiteral("Подробная статистика"),
-                                    QStringLiteral("Вставить результаты…"),
-                                    QStringLiteral("Копировать результаты")}));
+    QCOMPARE(
+        captions,
+        (QStringList{QStringLiteral("Подробная статистика"), QStringLiteral("Вставить результаты…"),
+                     QStringLiteral("Копировать результаты"), QStringLiteral("Проверка колеса…")}));
     QCOMPARE(keys, (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"),
-                                QStringLiteral("Ctrl+C")}));
+                                QStringLiteral("Ctrl+C"), QStringLiteral("F4")}));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
     QVERIFY(spoken != nullptr);
-    QCOMPARE(spoken->childCount(), 3);
+    QCOMPARE(spoken->childCount(), 4);
     for (int entry = 0; entry < spoken->childCount(); ++entry) {
         QCOMPARE(spoken->child(entry)->text(QAccessible::Name), captions[entry]);
         QCOMPARE(spoken->child(entry)->role(), QAccessible::MenuItem);

@@ -99,7 +99,7 @@ QString UnusualLegendText(int spins) {
 }
 
 QString ScoreRangeText(const TScoreRow& row) {
-    if (row.Verdict == TVerdict::NoBets) {
+    if (row.Verdict == TScoreVerdict::NoBets) {
         return QString::fromUtf8("—");
     }
     return RangeOf(row.Range) + QStringLiteral(" (") + QString::number(row.RangeLowPercent) +
@@ -107,7 +107,7 @@ QString ScoreRangeText(const TScoreRow& row) {
 }
 
 QString ScoreSentence(const TScoreRow& total) {
-    if (total.Verdict == TVerdict::NoBets) {
+    if (total.Verdict == TScoreVerdict::NoBets) {
         return QString::fromUtf8("Советов для проверки ещё не было: каждый совет проверяет "
                                  "следующий результат игры.");
     }

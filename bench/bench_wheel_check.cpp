@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The wheel check on a long list: reading a file of results, the Monte Carlo alone, and the whole
+// check of a million results from a file, every test included.
+#include "game/random_stream.h"
+#include "wheel_check/list_reader.h"
+#include "wheel_check/wheel_check.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace quintaro;
+
+constexpr std::uint64_t kResults = 1000000;
+
+// A million fair results, one a line, written once into the system's temporary folder.
+const std::filesystem::path& ResultFile() {
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / "quintaro-bench-results.txt";
+        TRandomStream random(1);
+        std::string text;
+        for (std::uint64_t i = 0; i < kResults; ++i) {
+            text += std::to_string(FairSpin(random));
+            text += '\n';
+        }
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }();
+    return path;
+}
+
+void ReadResultFile(benchmark::State& state) {
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(ResultFile()));
+    for (auto _ : state) {
+        TCheckProgress progress;
+        benchmark::DoNotOptimize(ReadListFile(ResultFile(), TReadOptions{}, progress));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults));
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(ReadResultFile)->Unit(benchmark::kMillisecond);
+
+// 10 000 fair replicates of a million spins, on Arg(0) threads (0: every core).
+void ScanMonteCarlo(benchmark::State& state) {
+    TWheelCounts counts{};
+    counts.fill(kResults / kWheelSize);
+    const TArcScan scan = ScanArcs(counts);
+    TMonteCarloOptions options;
+    options.Threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        TCheckProgress progress;
+        benchmark::DoNotOptimize(ScanPValues(scan, kResults, options, progress));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(options.Replicates));
+}
+BENCHMARK(ScanMonteCarlo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Read from the file, then every test with 10 000 replicates: items are the results checked.
+void CheckMillionFromFile(benchmark::State& state) {
+    for (auto _ : state) {
+        TCheckProgress reading;
+        const TFileRead read = ReadListFile(ResultFile(), TReadOptions{}, reading);
+        TCheckProgress checking;
+        benchmark::DoNotOptimize(CheckWheel(read.List.Tally, TMonteCarloOptions{}, checking));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults));
+}
+BENCHMARK(CheckMillionFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

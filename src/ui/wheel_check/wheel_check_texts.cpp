@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+#include "ui/wheel_check/wheel_check_texts.h"
+
+#include "game/wheel_layout.h"
+#include "ui/russian_words.h"
+
+#include <array>
+#include <cmath>
+
+namespace quintaro::ui {
+
+namespace {
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString Decimal(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
+// The Russian word for a count of any size: its last two digits decide.
+QString WordFor(std::uint64_t count, const char* one, const char* few, const char* many) {
+    return Plural(static_cast<int>(count % 100), one, few, many);
+}
+
+QString SpinsCount(std::uint64_t count) {
+    return GroupedCount(count) + u' ' + WordFor(count, "спин", "спина", "спинов");
+}
+
+constexpr std::array<const char*, 12> kTestNames{"Числа",
+                                                 "Дюжины",
+                                                 "Колонки",
+                                                 "Красное и чёрное",
+                                                 "Чёт и нечет",
+                                                 "1–18 и 19–36",
+                                                 "Сектора колеса",
+                                                 "Самая горячая дуга",
+                                                 "Самое частое число",
+                                                 "Самое редкое число",
+                                                 "Серии красного и чёрного",
+                                                 "Соседи на колесе"};
+
+// The cells of the groups the engine leaves unnamed, in its order.
+constexpr std::array<const char*, 6> kSideNames{"красное", "чёрное", "чёт",
+                                                "нечет",   "1–18",   "19–36"};
+
+QString CellName(const TGroupTest& group, std::size_t cell) {
+    const auto kind = static_cast<std::size_t>(group.Kind);
+    if (group.Kind == TGroupKind::Colours || group.Kind == TGroupKind::Parity ||
+        group.Kind == TGroupKind::Halves) {
+        return Text(kSideNames[2 * (kind - static_cast<std::size_t>(TGroupKind::Colours)) + cell]);
+    }
+    for (const TNumberSet& set : NumberSets()) {
+        if (set.Members == group.Cells[cell].Members) {
+            return QString::fromUtf8(set.Label.data(), static_cast<qsizetype>(set.Label.size()));
+        }
+    }
+    return {};
+}
+
+// The arc's pockets as the wheel carries them: "12–35–3".
+QString ArcPockets(const TArc& arc) {
+    QStringList pockets;
+    for (int i = 0; i < arc.Length; ++i) {
+        pockets << QString::number(
+            kWheelOrder[(arc.First + static_cast<std::size_t>(i)) % kWheelOrder.size()]);
+    }
+    return pockets.join(u'–');
+}
+
+QString AgainstExpected(std::uint64_t observed, double expected) {
+    return Text("%1 при ожидаемых %2")
+        .arg(GroupedCount(observed),
+             GroupedCount(static_cast<std::uint64_t>(std::llround(expected))));
+}
+
+QString ChiSquareText(const TChiSquareTest& test) {
+    return Text("χ² = %1, степеней свободы %2")
+        .arg(Decimal(test.Statistic, 2))
+        .arg(test.DegreesOfFreedom);
+}
+
+QString ArcText(const TArc& arc) {
+    if (arc.Length == 1) {
+        return Text("%1: %2, z = %3")
+            .arg(QString::number(kWheelOrder[arc.First]),
+                 AgainstExpected(arc.Observed, arc.Expected), DeviationText(arc.Z));
+    }
+    return Text("%1 (%2): %3, z = %4")
+        .arg(CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
+             AgainstExpected(arc.Observed, arc.Expected), DeviationText(arc.Z));
+}
+
+} // namespace
+
+QString GroupedCount(std::uint64_t count) {
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, u' ');
+    }
+    return digits;
+}
+
+QString PValueText(double p) {
+    return p < 0.001 ? Text("< 0,001") : Decimal(p, 3);
+}
+
+QString DeviationText(double z) {
+    const QString magnitude = Decimal(std::fabs(z), 1);
+    return (z < -0.05 ? Text("−") : z > 0.05 ? Text("+") : QString()) + magnitude;
+}
+
+QString TestName(TTestId test) {
+    return Text(kTestNames[static_cast<std::size_t>(test)]);
+}
+
+namespace {
+
+// One test's figures as the table and the verdict write them.
+struct TTestLine {
+    TTestId Test;
+    QString Statistic;
+    double PValue;
+    bool Valid;
+};
+
+TTestLine GroupLine(const TGroupTest& group) {
+    return {static_cast<TTestId>(static_cast<int>(TTestId::Dozens) + static_cast<int>(group.Kind)),
+            ChiSquareText(group.Test), group.Test.PValue, group.Test.Valid()};
+}
+
+std::vector<TTestLine> TestLines(const TWheelReport& report) {
+    std::vector<TTestLine> lines{{TTestId::Numbers, ChiSquareText(report.Numbers),
+                                  report.Numbers.PValue, report.Numbers.Valid()}};
+    for (const TGroupTest& group : report.Groups) {
+        lines.push_back(GroupLine(group));
+    }
+    const bool any = report.Spins > 0;
+    lines.push_back({TTestId::ArcScan, ArcText(report.Scan.Hottest), report.ScanP.Hottest, any});
+    lines.push_back(
+        {TTestId::HotNumber, ArcText(report.Scan.HottestNumber), report.ScanP.HottestNumber, any});
+    lines.push_back(
+        {TTestId::ColdNumber, ArcText(report.Scan.ColdestNumber), report.ScanP.ColdestNumber, any});
+    const TRunsTest& runs = report.Runs;
+    lines.push_back({TTestId::Runs,
+                     Text("серий %1, z = %2")
+                         .arg(AgainstExpected(runs.Runs, runs.Expected), DeviationText(runs.Z)),
+                     runs.PValue, runs.Valid});
+    const TNeighbourTest& near = report.Neighbours;
+    lines.push_back({TTestId::Neighbours,
+                     Text("рядом %1 из %2 пар, z = %3")
+                         .arg(AgainstExpected(near.NearPairs, near.Expected),
+                              GroupedCount(near.Pairs), DeviationText(near.Z)),
+                     near.PValue, near.Expected >= 5.0});
+    return lines;
+}
+
+QString Meaning(const TTestLine& line) {
+    if (!line.Valid) {
+        return Text("мало спинов: тест ещё неприменим");
+    }
+    const bool corrected = line.Test == TTestId::ArcScan || line.Test == TTestId::HotNumber ||
+                           line.Test == TTestId::ColdNumber;
+    return Text(line.PValue < kFamilyLevel ? "больше, чем обычно даёт случай"
+                                           : "в пределах случайного") +
+           (corrected ? Text(" (с поправкой на просмотр всех вариантов)") : QString());
+}
+
+} // namespace
+
+TTextTable TestsTable(const TWheelReport& report) {
+    TTextTable table{{Text("Тест"), Text("Статистика"), Text("p"), Text("Что это значит")}, {}};
+    for (const TTestLine& line : TestLines(report)) {
+        table.Rows.push_back(
+            {TestName(line.Test), line.Statistic, PValueText(line.PValue), Meaning(line)});
+    }
+    return table;
+}
+
+TTextTable GroupsTable(const TWheelReport& report) {
+    TTextTable table{{Text("Группа"), Text("Ячейка"), Text("Выпало"), Text("Ожидалось"), Text("z")},
+                     {}};
+    const auto addCells = [&](const QString& name, const TGroupTest& group) {
+        for (std::size_t cell = 0; cell < group.Cells.size(); ++cell) {
+            const TGroupCell& figures = group.Cells[cell];
+            table.Rows.push_back({name, CellName(group, cell), GroupedCount(figures.Observed),
+                                  Decimal(figures.Expected, 1), DeviationText(figures.Z)});
+        }
+    };
+    for (const TGroupTest& group : report.Groups) {
+        addCells(TestName(GroupLine(group).Test), group);
+    }
+    TGroupTest racetrack{TGroupKind::Sectors, report.SectorRows, {}};
+    addCells(Text("Сектора, каждый отдельно"), racetrack);
+    return table;
+}
+
+TTextTable ArcsTable(const TWheelReport& report) {
+    TTextTable table{{Text("Дуга"), Text("Карманы"), Text("Выпало"), Text("Ожидалось"), Text("z")},
+                     {}};
+    for (const TArc& arc : report.Scan.HottestOfLength) {
+        table.Rows.push_back({CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
+                              GroupedCount(arc.Observed), Decimal(arc.Expected, 1),
+                              DeviationText(arc.Z)});
+    }
+    return table;
+}
+
+namespace {
+
+QString PowerText(const TPowerFigures& power) {
+    QString text = Text("Карман, выпадающий в 1,5 раза чаще положенного, находится с вероятностью "
+                        "80 % за %1; в списке %2.")
+                       .arg(SpinsCount(power.SpinsNeeded), SpinsCount(power.Spins));
+    if (power.Spins < power.SpinsNeeded) {
+        text += Text(" Для надёжного вывода нужно ещё %1.")
+                    .arg(SpinsCount(power.SpinsNeeded - power.Spins));
+    }
+    if (std::isinf(power.DetectableRatio)) {
+        return text + Text(" По такому короткому списку не найти даже сильно смещённый карман.");
+    }
+    return text + Text(" По этому списку находится карман, выпадающий в %1 раза чаще положенного.")
+                      .arg(Decimal(power.DetectableRatio, 1));
+}
+
+// "= 0,032" or "< 0,001", to follow a "p".
+QString PRelation(double p) {
+    return p < 0.001 ? PValueText(p) : Text("= ") + PValueText(p);
+}
+
+QString StandoutLine(const TStandout& standout, const std::vector<TTestLine>& lines) {
+    for (const TTestLine& line : lines) {
+        if (line.Test == standout.Test) {
+            return Text("• %1: %2; p %3, с поправкой на все тесты p %4")
+                .arg(TestName(line.Test), line.Statistic, PRelation(standout.PValue),
+                     PRelation(standout.AdjustedPValue));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString VerdictText(const TWheelReport& report) {
+    const std::uint64_t spins = report.Spins;
+    const QString by =
+        Text("По %1 %2").arg(GroupedCount(spins), WordFor(spins, "спину", "спинам", "спинам"));
+    QStringList paragraphs;
+    if (report.Verdict.Standouts.empty()) {
+        paragraphs << by + Text(" отклонений, которые нельзя объяснить случаем, нет.");
+    } else {
+        QStringList lines{by + Text(" выделяется то, что случай объясняет плохо:")};
+        const std::vector<TTestLine> tests = TestLines(report);
+        for (const TStandout& standout : report.Verdict.Standouts) {
+            lines << StandoutLine(standout, tests);
+        }
+        paragraphs << lines.join(u'\n');
+    }
+    if (!report.Verdict.NotYetValid.empty()) {
+        QStringList names;
+        for (const TTestId test : report.Verdict.NotYetValid) {
+            names << TestName(test);
+        }
+        paragraphs << Text("Ещё неприменимы, мало спинов: %1.").arg(names.join(Text(", ")));
+    }
+    paragraphs << PowerText(report.Power);
+    return paragraphs.join(Text("\n\n"));
+}
+
+QString ReadSummaryText(const TListRead& read) {
+    constexpr std::array<const char*, 4> kEncodings{"UTF-8", "UTF-16 LE", "UTF-16 BE",
+                                                    "Windows-1251"};
+    QString text =
+        Text("Прочитано %1 из %2 (%3).")
+            .arg(GroupedCount(read.Tally.Total()) + u' ' +
+                     WordFor(read.Tally.Total(), "результат", "результата", "результатов"),
+                 GroupedCount(read.Lines) + u' ' + WordFor(read.Lines, "строки", "строк", "строк"),
+                 Text(kEncodings[static_cast<std::size_t>(read.Encoding)]));
+    if (!read.Header.empty()) {
+        text += Text(" Заголовок «%1» пропущен.").arg(QString::fromStdString(read.Header));
+    }
+    return text;
+}
+
+QString BadEntriesText(const TListRead& read) {
+    QStringList lines;
+    for (const TBadEntry& entry : read.BadEntries) {
+        const QString shown = entry.Text.empty()
+                                  ? Text("пусто")
+                                  : Text("«%1»").arg(QString::fromStdString(entry.Text));
+        lines << Text("Строка %1, место %2: %3 — не результат")
+                     .arg(GroupedCount(entry.Line), GroupedCount(entry.Place), shown);
+    }
+    if (read.BadCount > read.BadEntries.size()) {
+        lines << Text("… и ещё %1").arg(GroupedCount(read.BadCount - read.BadEntries.size()));
+    }
+    return lines.join(u'\n');
+}
+
+QString FileProblemText(TFileProblem problem, const QString& fileName) {
+    constexpr std::array<const char*, 8> kProblems{
+        "",
+        "Файл «%1» не найден.",
+        "«%1» — папка, а не файл. Выберите файл со списком результатов.",
+        "Файл «%1» не читается: нет доступа или ошибка чтения.",
+        "Файл «%1» больше 4 ГБ: такой список не читается.",
+        "В файле «%1» нет ни одного результата.",
+        "Файл «%1» не текстовый: похоже, это двоичный файл.",
+        "Чтение файла «%1» отменено."};
+    const char* text = kProblems[static_cast<std::size_t>(problem)];
+    return *text == '\0' ? QString() : Text(text).arg(fileName);
+}
+
+QString WheelChartDescription(const TWheelReport& report) {
+    const std::array<double, kWheelSize> z = StandardisedDeviations(report.Counts);
+    QStringList pockets;
+    for (const int number : kWheelOrder) {
+        pockets << Text("%1: %2").arg(number).arg(
+            DeviationText(z[static_cast<std::size_t>(number)]));
+    }
+    return Text("Отклонение каждого кармана в стандартных отклонениях, по колесу от зеро: ") +
+           pockets.join(Text("; "));
+}
+
+QString BoardChartDescription(const TWheelReport& report) {
+    const std::array<double, kWheelSize> z = StandardisedDeviations(report.Counts);
+    QStringList numbers;
+    for (int number = 0; number < kWheelSize; ++number) {
+        const std::uint64_t hits = report.Counts[static_cast<std::size_t>(number)];
+        numbers << Text("%1: %2 %3, %4")
+                       .arg(number)
+                       .arg(GroupedCount(hits), WordFor(hits, "раз", "раза", "раз"),
+                            DeviationText(z[static_cast<std::size_t>(number)]));
+    }
+    return Text("Выпадения и отклонение каждого числа, по порядку чисел: ") +
+           numbers.join(Text("; "));
+}
+
+} // namespace quintaro::ui

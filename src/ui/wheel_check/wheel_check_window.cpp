@@ -1,0 +1,558 @@
+// SPDX-License-Identifier: MIT
+#include "ui/wheel_check/wheel_check_window.h"
+
+#include "game/result_list.h"
+#include "ui/wheel_check/deviation_charts.h"
+#include "ui/wheel_check/wheel_check_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace quintaro::ui {
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+constexpr int kProgressSteps = 1000;
+constexpr std::size_t kPreviewRows = 8;
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QPushButton* AddButton(QLayout& layout, const char* name, const char* caption) {
+    auto* button = new QPushButton(Text(caption));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text().remove(u'&'));
+    layout.addWidget(button);
+    return button;
+}
+
+QTableWidget* MakeTable(const char* name, const char* accessibleName) {
+    auto* table = new QTableWidget;
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(Text(accessibleName));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void FillTable(QTableWidget& table, const TTextTable& text) {
+    table.setColumnCount(static_cast<int>(text.Header.size()));
+    table.setHorizontalHeaderLabels(text.Header);
+    table.setRowCount(static_cast<int>(text.Rows.size()));
+    for (std::size_t row = 0; row < text.Rows.size(); ++row) {
+        for (qsizetype column = 0; column < text.Rows[row].size(); ++column) {
+            table.setItem(static_cast<int>(row), static_cast<int>(column),
+                          new QTableWidgetItem(text.Rows[row][column]));
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
+bool IsCsvName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"csv" || suffix == u"tsv";
+}
+
+// The column whose preview cells are most often results: the likely column of results.
+int LikelyColumn(const TCsvPreview& preview) {
+    std::vector<int> results;
+    for (const auto& row : preview.Rows) {
+        results.resize(std::max(results.size(), row.size()));
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            results[column] += ResultOfToken(row[column]) ? 1 : 0;
+        }
+    }
+    const auto best = std::max_element(results.begin(), results.end());
+    return best == results.end() ? 0 : static_cast<int>(best - results.begin());
+}
+
+std::filesystem::path FileSystemPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+} // namespace
+
+TWheelCheckWindow::TWheelCheckWindow(QWidget* owner, const TSpinGame& game)
+    : QWidget(owner, Qt::Window), FGame(game), FTimer(new QTimer(this)) {
+    setObjectName(QStringLiteral("WheelCheckWindow"));
+    setWindowTitle(Text(kWheelCheckTitle));
+    setAccessibleName(windowTitle());
+    setAcceptDrops(true);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(BuildSources());
+    layout->addWidget(BuildCsvChoice());
+    layout->addWidget(BuildBadEntries());
+    layout->addWidget(BuildProgress());
+    layout->addWidget(BuildResults(), 1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    FTimer->setInterval(kPollMilliseconds);
+    connect(FTimer, &QTimer::timeout, this, &TWheelCheckWindow::Poll);
+    Settle(Text("Откройте файл со списком результатов, перетащите его сюда, вставьте список из "
+                "буфера обмена или добавьте результаты этой игры."));
+}
+
+QWidget* TWheelCheckWindow::BuildSources() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    connect(AddButton(*row, "OpenFileButton", "&Открыть файл…"), &QPushButton::clicked, this,
+            &TWheelCheckWindow::ChooseFile);
+    connect(AddButton(*row, "PasteListButton", "&Вставить из буфера"), &QPushButton::clicked, this,
+            &TWheelCheckWindow::TakeClipboard);
+    connect(AddButton(*row, "AddGameButton", "&Добавить эту игру"), &QPushButton::clicked, this,
+            &TWheelCheckWindow::AddGame);
+    connect(AddButton(*row, "ClearButton", "О&чистить"), &QPushButton::clicked, this,
+            &TWheelCheckWindow::Clear);
+    row->addStretch(1);
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        FSourceButtons << button;
+    }
+    auto* open = new QAction(this);
+    open->setShortcuts(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &TWheelCheckWindow::ChooseFile);
+    addAction(open);
+    FStatus = new QLabel;
+    FStatus->setObjectName(QStringLiteral("WheelCheckStatus"));
+    FStatus->setWordWrap(true);
+    FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FStatus->setFocusPolicy(Qt::TabFocus);
+    column->addWidget(FStatus);
+    return box;
+}
+
+QWidget* TWheelCheckWindow::BuildCsvChoice() {
+    FCsvGroup = new QGroupBox(Text("Таблица CSV: столбец с результатами"));
+    FCsvGroup->setObjectName(QStringLiteral("CsvGroup"));
+    auto* layout = new QVBoxLayout(FCsvGroup);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(Text("&Столбец:"));
+    FColumn = new QComboBox;
+    FColumn->setObjectName(QStringLiteral("CsvColumn"));
+    FColumn->setAccessibleName(Text("Столбец с результатами"));
+    label->setBuddy(FColumn);
+    row->addWidget(label);
+    row->addWidget(FColumn, 1);
+    connect(AddButton(*row, "ReadColumnButton", "&Прочитать столбец"), &QPushButton::clicked, this,
+            &TWheelCheckWindow::ReadChosenColumn);
+    layout->addLayout(row);
+    FPreview = MakeTable("CsvPreview", "Первые строки таблицы");
+    FPreview->setMaximumHeight(180);
+    layout->addWidget(FPreview);
+    FCsvGroup->hide();
+    return FCsvGroup;
+}
+
+QWidget* TWheelCheckWindow::BuildBadEntries() {
+    FBadGroup = new QGroupBox(Text("Не результаты"));
+    FBadGroup->setObjectName(QStringLiteral("BadGroup"));
+    auto* layout = new QVBoxLayout(FBadGroup);
+    FBadList = new QPlainTextEdit;
+    FBadList->setObjectName(QStringLiteral("BadList"));
+    FBadList->setAccessibleName(Text("Записи, которые не результаты"));
+    FBadList->setReadOnly(true);
+    FBadList->setTabChangesFocus(true);
+    FBadList->setMaximumHeight(140);
+    layout->addWidget(FBadList);
+    auto* row = new QHBoxLayout;
+    connect(AddButton(*row, "SkipBadButton", "Пр&опустить их и проверить"), &QPushButton::clicked,
+            this, &TWheelCheckWindow::SkipBadEntries);
+    connect(AddButton(*row, "DiscardButton", "Отб&росить список"), &QPushButton::clicked, this,
+            [this] {
+                DiscardPending();
+                Settle(Text("Список отброшен: исправьте файл и откройте его снова."));
+            });
+    row->addStretch(1);
+    layout->addLayout(row);
+    FBadGroup->hide();
+    return FBadGroup;
+}
+
+QWidget* TWheelCheckWindow::BuildProgress() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    FProgress = new QProgressBar;
+    FProgress->setObjectName(QStringLiteral("WheelCheckProgress"));
+    FProgress->setAccessibleName(Text("Ход чтения и проверки"));
+    FProgress->setRange(0, kProgressSteps);
+    FProgress->setValue(0);
+    row->addWidget(FProgress, 1);
+    FCancel = AddButton(*row, "CancelButton", "Отмена");
+    FCancel->setEnabled(false);
+    connect(FCancel, &QPushButton::clicked, this, &TWheelCheckWindow::Cancel);
+    return box;
+}
+
+QWidget* TWheelCheckWindow::BuildResults() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FVerdict = new QLabel;
+    FVerdict->setObjectName(QStringLiteral("Verdict"));
+    FVerdict->setAccessibleName(Text("Вывод"));
+    FVerdict->setWordWrap(true);
+    FVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FVerdict->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(FVerdict);
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("WheelCheckTabs"));
+    FWheel = new TDeviationWheel(tabs);
+    FBoard = new TDeviationBoard(tabs);
+    FTests = MakeTable("TestsTable", "Тесты");
+    FGroups = MakeTable("GroupsTable", "Группы чисел");
+    FArcs = MakeTable("ArcsTable", "Самые горячие дуги");
+    tabs->addTab(FWheel, Text("Колесо"));
+    tabs->addTab(FBoard, Text("Поле"));
+    tabs->addTab(FTests, Text("Тесты"));
+    tabs->addTab(FGroups, Text("Группы"));
+    tabs->addTab(FArcs, Text("Дуги"));
+    tabs->setMinimumHeight(260);
+    layout->addWidget(tabs, 1);
+    return box;
+}
+
+// On the owner's screen, within its free area however small the screen or large the scale.
+void TWheelCheckWindow::Open() {
+    if (!isVisible()) {
+        const QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+        const QRect free = screen->availableGeometry();
+        resize(std::min(900, free.width() - 40), std::min(700, free.height() - 60));
+        move(free.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TWheelCheckWindow::ChooseFile() {
+    if (Busy()) {
+        return;
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(this, Text("Открыть список результатов"), QString(),
+                                     Text("Списки результатов (*.txt *.csv *.tsv);;Все файлы (*)"));
+    if (!path.isEmpty()) {
+        TakeFile(path);
+    }
+}
+
+void TWheelCheckWindow::TakeFile(const QString& path) {
+    if (Busy()) {
+        return;
+    }
+    DiscardPending();
+    FCsvGroup->hide();
+    if (IsCsvName(path) && QFileInfo(path).isFile()) {
+        ShowPreview(path);
+        return;
+    }
+    StartReading(
+        [file = FileSystemPath(path)](TCheckProgress& progress) {
+            return ReadListFile(file, TReadOptions{}, progress);
+        },
+        QFileInfo(path).fileName());
+}
+
+void TWheelCheckWindow::ShowPreview(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Settle(FileProblemText(TFileProblem::Unreadable, QFileInfo(path).fileName()));
+        return;
+    }
+    const QByteArray head = file.read(static_cast<qint64>(kPreviewBytes));
+    const TCsvPreview preview = PreviewCsv(
+        std::string_view(head.constData(), static_cast<std::size_t>(head.size())), kPreviewRows);
+    TTextTable table;
+    std::size_t columns = 0;
+    for (const auto& row : preview.Rows) {
+        columns = std::max(columns, row.size());
+        QStringList cells;
+        for (const std::string& field : row) {
+            cells << QString::fromStdString(field);
+        }
+        table.Rows.push_back(cells);
+    }
+    FColumn->clear();
+    for (std::size_t column = 0; column < columns; ++column) {
+        table.Header << QString::number(column + 1);
+        FColumn->addItem(Text("%1").arg(column + 1));
+    }
+    FillTable(*FPreview, table);
+    FColumn->setCurrentIndex(LikelyColumn(preview));
+    FCsvPath = path;
+    FCsvDelimiter = preview.Delimiter;
+    FCsvGroup->show();
+    Settle(Text("Выберите столбец с результатами и нажмите «Прочитать столбец»."));
+}
+
+void TWheelCheckWindow::ReadChosenColumn() {
+    if (Busy() || FCsvPath.isEmpty()) {
+        return;
+    }
+    const TReadOptions options{TListFormat::Csv,
+                               static_cast<std::size_t>(std::max(0, FColumn->currentIndex())),
+                               FCsvDelimiter};
+    FCsvGroup->hide();
+    StartReading([file = FileSystemPath(FCsvPath), options](
+                     TCheckProgress& progress) { return ReadListFile(file, options, progress); },
+                 QFileInfo(FCsvPath).fileName());
+}
+
+void TWheelCheckWindow::TakeClipboard() {
+    if (Busy()) {
+        return;
+    }
+    DiscardPending();
+    StartReading(
+        [text = QGuiApplication::clipboard()->text().toStdString()](TCheckProgress& progress) {
+            std::optional<TListRead> read = ReadListText(text, TReadOptions{}, progress);
+            TFileRead result;
+            result.Problem = !read ? TFileProblem::Cancelled : TFileProblem::None;
+            result.List = read ? std::move(*read) : TListRead{};
+            if (read && result.List.Tally.Total() == 0 && result.List.BadCount == 0) {
+                result.Problem = TFileProblem::Empty;
+            }
+            return result;
+        },
+        Text("буфер обмена"));
+}
+
+void TWheelCheckWindow::AddGame() {
+    if (Busy()) {
+        return;
+    }
+    TSpinTally game;
+    for (const int number : FGame.Results().All()) {
+        game.Add(number);
+    }
+    if (game.Total() == 0) {
+        Settle(Text("В этой игре ещё нет результатов."));
+        return;
+    }
+    Accept(game);
+}
+
+void TWheelCheckWindow::Clear() {
+    if (Busy()) {
+        return;
+    }
+    DiscardPending();
+    FTally = TSpinTally();
+    FReport.reset();
+    FVerdict->clear();
+    for (QTableWidget* table : {FTests, FGroups, FArcs}) {
+        table->setRowCount(0);
+    }
+    FWheel->Show(TDeviations{}, QString());
+    FBoard->Show(TDeviations{}, QString());
+    Settle(Text("Список пуст."));
+}
+
+void TWheelCheckWindow::StartReading(std::function<TFileRead(TCheckProgress&)> work,
+                                     const QString& name) {
+    FReadName = name;
+    ShowStatus(Text("Чтение: %1…").arg(name));
+    SetBusy(true);
+    FReadJob.Start(std::move(work));
+}
+
+void TWheelCheckWindow::StartCheck() {
+    ShowStatus(Text("Проверка %1…").arg(GroupedCount(FTally.Total())));
+    SetBusy(true);
+    FCheckJob.Start([tally = FTally](TCheckProgress& progress) {
+        return CheckWheel(tally, TMonteCarloOptions{}, progress);
+    });
+}
+
+void TWheelCheckWindow::Poll() {
+    const double share = FReadJob.Running() ? FReadJob.Share() : FCheckJob.Share();
+    FProgress->setValue(static_cast<int>(share * kProgressSteps));
+    if (std::optional<TFileRead> read = FReadJob.Take()) {
+        FinishReading(std::move(*read));
+    }
+    if (std::optional<std::optional<TWheelReport>> report = FCheckJob.Take()) {
+        FinishCheck(std::move(*report));
+    }
+}
+
+// A list with bad entries waits: nothing is checked until the user skips them or fixes the file.
+void TWheelCheckWindow::FinishReading(TFileRead read) {
+    SetBusy(false);
+    const bool fromClipboard = FReadName == Text("буфер обмена");
+    if (fromClipboard && read.Problem == TFileProblem::Empty) {
+        Settle(Text("В буфере обмена нет ни одного результата."));
+        return;
+    }
+    if (read.Problem != TFileProblem::None) {
+        Settle(read.Problem == TFileProblem::Cancelled && fromClipboard
+                   ? Text("Чтение буфера обмена отменено.")
+                   : FileProblemText(read.Problem, FReadName));
+        return;
+    }
+    if (read.List.BadCount > 0) {
+        FBadList->setPlainText(BadEntriesText(read.List));
+        FBadGroup->show();
+        Settle(ReadSummaryText(read.List) +
+               Text(" Записей, которые не результаты: %1. Пропустите их или исправьте файл.")
+                   .arg(GroupedCount(read.List.BadCount)));
+        FPending = std::move(read.List);
+        return;
+    }
+    ShowStatus(ReadSummaryText(read.List));
+    Accept(read.List.Tally);
+}
+
+void TWheelCheckWindow::FinishCheck(std::optional<TWheelReport> report) {
+    SetBusy(false);
+    if (!report) {
+        Settle(
+            Text("Проверка отменена; в списке %1 результатов.").arg(GroupedCount(FTally.Total())));
+        return;
+    }
+    FReport = std::move(report);
+    ShowReport(*FReport);
+    Settle(Text("Проверено: %1.").arg(GroupedCount(FTally.Total())));
+}
+
+void TWheelCheckWindow::Accept(const TSpinTally& tally) {
+    FTally.Merge(tally);
+    StartCheck();
+}
+
+void TWheelCheckWindow::SkipBadEntries() {
+    if (!FPending || Busy()) {
+        return;
+    }
+    const TSpinTally tally = FPending->Tally;
+    DiscardPending();
+    if (tally.Total() == 0) {
+        Settle(Text("В списке нет ни одного результата."));
+        return;
+    }
+    Accept(tally);
+}
+
+void TWheelCheckWindow::DiscardPending() {
+    FPending.reset();
+    FBadList->clear();
+    FBadGroup->hide();
+}
+
+void TWheelCheckWindow::ShowReport(const TWheelReport& report) {
+    FVerdict->setText(VerdictText(report));
+    FVerdict->setAccessibleDescription(FVerdict->text());
+    const TDeviations deviations = StandardisedDeviations(report.Counts);
+    FWheel->Show(deviations, WheelChartDescription(report));
+    FBoard->Show(deviations, BoardChartDescription(report));
+    FillTable(*FTests, TestsTable(report));
+    FillTable(*FGroups, GroupsTable(report));
+    FillTable(*FArcs, ArcsTable(report));
+}
+
+void TWheelCheckWindow::SetBusy(bool busy) {
+    for (QPushButton* button : FSourceButtons) {
+        button->setEnabled(!busy);
+    }
+    FCancel->setEnabled(busy);
+    FProgress->setValue(busy ? 0 : FProgress->value());
+    if (busy) {
+        FTimer->start();
+    } else if (!Busy()) {
+        FTimer->stop();
+    }
+}
+
+void TWheelCheckWindow::ShowStatus(const QString& status) {
+    FStatus->setText(status);
+    FStatus->setAccessibleName(status);
+}
+
+void TWheelCheckWindow::Settle(const QString& status) {
+    ShowStatus(status);
+    if (!Busy()) {
+        emit settled();
+    }
+}
+
+// Only asks: the job stops at its next step and the poll shows that it did.
+void TWheelCheckWindow::Cancel() {
+    FReadJob.RequestCancel();
+    FCheckJob.RequestCancel();
+}
+
+void TWheelCheckWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (Busy()) {
+            Cancel();
+        } else {
+            hide();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TWheelCheckWindow::closeEvent(QCloseEvent* event) {
+    Cancel();
+    QWidget::closeEvent(event);
+}
+
+void TWheelCheckWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!Busy() && !urls.isEmpty() && urls.constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TWheelCheckWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+        TakeFile(urls.constFirst().toLocalFile());
+    }
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+// The list reader on a table of files: text and CSV, each encoding, line ends, marks, headers,
+// bad entries, binary and empty ones; whole or a byte at a time.
+#include "wheel_check/list_reader.h"
+
+#include "game/result_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace quintaro {
+namespace {
+
+using namespace std::string_literals;
+
+// ASCII as UTF-16, each character followed or preceded by its zero byte.
+std::string Utf16(std::string_view ascii, bool bigEndian) {
+    std::string bytes;
+    for (const char c : ascii) {
+        bytes += bigEndian ? "\0"s + c : std::string(1, c) + '\0';
+    }
+    return bytes;
+}
+
+struct TReaderCase {
+    const char* Name;
+    std::string Bytes;
+    TReadOptions Options;
+    std::uint64_t Results;
+    std::vector<TBadEntry> Bad;
+    std::string Header;
+    TTextEncoding Encoding = TTextEncoding::Utf8;
+    bool Binary = false;
+};
+
+const TReadOptions kText{};
+const TReadOptions kSecondColumn{TListFormat::Csv, 1, ','};
+const TReadOptions kSemicolons{TListFormat::Csv, 0, ';'};
+
+const std::vector<TReaderCase> kCases{
+    {"text", "17 0 36\n5,zero;ZERO\n", kText, 6, {}, ""},
+    {"crlf and blank lines", "17\r\n\r\n\r\n4\r\n", kText, 2, {}, ""},
+    {"bad tokens by line and place",
+     "1 2 x\n\n37 00 3\n",
+     kText,
+     3,
+     {{1, 3, "x"}, {3, 1, "37"}, {3, 2, "00"}},
+     ""},
+    {"header", "Results of table four\n1 2\n", kText, 2, {}, "Results of table…"},
+    {"a first line with a result has no header", "spin 7\n", kText, 1, {{1, 1, "spin"}}, ""},
+    {"long token cut as shown",
+     "1 12345678901234567890123\n",
+     kText,
+     1,
+     {{1, 2, "1234567890123456…"}},
+     ""},
+    {"utf-8 mark",
+     "\xEF\xBB\xBF"
+     "3 4",
+     kText,
+     2,
+     {},
+     ""},
+    {"windows-1251 header",
+     "\xD1\xEF\xE8\xED\n9\n",
+     kText,
+     1,
+     {},
+     "Спин",
+     TTextEncoding::Windows1251},
+    {"utf-8 header", "Спин\n9\n", kText, 1, {}, "Спин"},
+    {"a header token past the kept length ends in another encoding",
+     "Спин " + std::string(66, '1') + "\xC9\xC8\n9\n",
+     kText,
+     1,
+     {},
+     "Спин 11111111111…"},
+    {"utf-16 little-endian mark",
+     "\xFF\xFE" + Utf16("1 2 3\r\n", false),
+     kText,
+     3,
+     {},
+     "",
+     TTextEncoding::Utf16LittleEndian},
+    {"utf-16 big-endian mark",
+     "\xFE\xFF" + Utf16("1\nx\n", true),
+     kText,
+     1,
+     {{2, 1, "x"}},
+     "",
+     TTextEncoding::Utf16BigEndian},
+    {"utf-16 without a mark",
+     Utf16("12 13", false),
+     kText,
+     2,
+     {},
+     "",
+     TTextEncoding::Utf16LittleEndian},
+    {"binary, a token cut by its first byte",
+     "1 2\0\x01\x02 3"s,
+     kText,
+     1,
+     {},
+     "",
+     TTextEncoding::Utf8,
+     true},
+    {"empty", "", kText, 0, {}, ""},
+    {"csv with a header",
+     "date,number\n2024-01-01,17\n2024-01-01,0\n",
+     kSecondColumn,
+     2,
+     {},
+     "number"},
+    {"csv without a header, no last line break", "a,1\nb,36", kSecondColumn, 2, {}, ""},
+    {"csv quoted fields and a missing one",
+     "\"x, y\",\"5\"\n\"q\"\"\",\nonly\n",
+     kSecondColumn,
+     1,
+     {{2, 2, ""}, {3, 2, ""}},
+     ""},
+    {"csv semicolons, crlf, padded", "  7 ;a\r\n\r\n8;b\r\n", kSemicolons, 2, {}, ""},
+    {"csv bad field", "4\nfour\n", kSemicolons, 1, {{2, 1, "four"}}, ""},
+};
+
+void ExpectRead(const TReaderCase& c, const TListRead& read) {
+    EXPECT_EQ(read.Tally.Total(), c.Results);
+    EXPECT_EQ(read.BadEntries, c.Bad);
+    EXPECT_EQ(read.BadCount, c.Bad.size());
+    EXPECT_EQ(read.Header, c.Header);
+    EXPECT_EQ(read.Encoding, c.Encoding);
+    EXPECT_EQ(read.Binary, c.Binary);
+}
+
+TEST(ListReader, ReadsEveryCaseOfTheTable) {
+    for (const TReaderCase& c : kCases) {
+        SCOPED_TRACE(c.Name);
+        TListReader reader(c.Options);
+        reader.Feed(c.Bytes);
+        ExpectRead(c, reader.Finish());
+    }
+}
+
+// The file arrives in pieces of any size: a mark, a UTF-16 unit or a CSV quote split between
+// two pieces reads as if whole.
+TEST(ListReader, ReadsTheSameAByteAtATime) {
+    for (const TReaderCase& c : kCases) {
+        SCOPED_TRACE(c.Name);
+        TListReader reader(c.Options);
+        for (const char byte : c.Bytes) {
+            reader.Feed(std::string_view(&byte, 1));
+        }
+        ExpectRead(c, reader.Finish());
+    }
+}
+
+TEST(ListReader, CountsTheOrderOfResultsAndKeepsOnlyTheFirstBadOnes) {
+    std::string text = "0 32 15\n";
+    for (int i = 0; i < 80; ++i) {
+        text += "bad ";
+    }
+    TListReader reader(kText);
+    reader.Feed(text);
+    const TListRead read = reader.Finish();
+    EXPECT_EQ(read.Tally.NearPairs(), 2U);
+    EXPECT_EQ(read.BadCount, 80U);
+    EXPECT_EQ(read.BadEntries.size(), kShownBadTokens);
+    EXPECT_EQ(read.BadEntries.back().Place, kShownBadTokens);
+    EXPECT_EQ(read.Lines, 2U);
+}
+
+class ListFile : public testing::Test {
+protected:
+    void SetUp() override {
+        FFolder =
+            std::filesystem::temp_directory_path() /
+            ("wheel-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(FFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(FFolder); }
+
+    std::filesystem::path Write(const char* name, const std::string& bytes) const {
+        const std::filesystem::path path = FFolder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::filesystem::path FFolder;
+};
+
+TEST_F(ListFile, NamesEachProblemOfAFile) {
+    const struct {
+        std::filesystem::path Path;
+        TFileProblem Problem;
+    } cases[] = {
+        {Write("list.txt", "1 2 3\n"), TFileProblem::None},
+        {Write("empty.txt", ""), TFileProblem::Empty},
+        {Write("blank.txt", "\n \n\xEF\xBB\xBF"), TFileProblem::Empty},
+        {Write("picture.png", "\x89PNG\r\n\x1A\n\0\0"s), TFileProblem::Binary},
+        {FFolder / "missing.txt", TFileProblem::Missing},
+        {FFolder, TFileProblem::Folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path.filename().string());
+        TCheckProgress progress;
+        EXPECT_EQ(ReadListFile(c.Path, kText, progress).Problem, c.Problem);
+    }
+}
+
+TEST_F(ListFile, ReportsProgressInBytesAndStopsWhenCancelled) {
+    const std::string text = "1 " + std::string(3 << 20, '7');
+    const std::filesystem::path path = Write("long.txt", text);
+    TCheckProgress progress;
+    const TFileRead read = ReadListFile(path, kText, progress);
+    EXPECT_EQ(progress.Done, text.size());
+    EXPECT_EQ(progress.Total, text.size());
+    EXPECT_EQ(read.List.BadCount, 1U);
+    TCheckProgress cancelled;
+    cancelled.Cancelled = true;
+    EXPECT_EQ(ReadListFile(path, kText, cancelled).Problem, TFileProblem::Cancelled);
+    EXPECT_FALSE(ReadListText(text, kText, cancelled).has_value());
+}
+
+TEST(PreviewCsv, TellsTheDelimiterAndShowsTheFirstRows) {
+    const TCsvPreview semicolons = PreviewCsv("\xEF\xBB\xBF"
+                                              "a;b;c\n1;2;3\n\n4;5;6\n7;8;9\n",
+                                              3);
+    EXPECT_EQ(semicolons.Delimiter, ';');
+    ASSERT_EQ(semicolons.Rows.size(), 3U);
+    EXPECT_EQ(semicolons.Rows[0], (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(semicolons.Rows[2], (std::vector<std::string>{"4", "5", "6"}));
+    EXPECT_EQ(PreviewCsv("x\ty\n", 5).Delimiter, '\t');
+    const TCsvPreview utf16 = PreviewCsv("\xFF\xFE" + Utf16("n,m\r\n1,2", false), 5);
+    EXPECT_EQ(utf16.Rows.back(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(PreviewCsv("1,2\0"s, 5).Binary);
+}
+
+} // namespace
+} // namespace quintaro
