@@ -4,7 +4,9 @@
 // the engine's cycle alone, the click with the paint of the controls it changed, and the click
 // with the statistics window open, which then draws the whole game again; and a paste of a
 // whole game's list, entered as one step and drawn once. The plain click runs first, before
-// the statistics window exists, and again after it has been hidden.
+// the statistics window exists, and again after it has been hidden. Then the statistics
+// window opened for the first time and painted, and the paste dialog opened on a huge
+// clipboard.
 #include "form_fixture.h"
 #include "program_window.h"
 
@@ -16,10 +18,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QImage>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -149,6 +156,54 @@ void RepaintStatistics(benchmark::State& state, TForm1& form) {
     form.Button3Click();
 }
 
+// A window made, placed, shown and painted for the first time, as F2 makes it once: each
+// iteration opens a new one on a game of 60 results.
+void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
+    TSpinGame game;
+    for (int move = 0; move < 60; ++move) {
+        game.RecordSpin(quintaro::bench::NthResult(move), kThreshold);
+    }
+    for (auto _ : state) {
+        auto window = std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game);
+        window->Open();
+        QImage canvas(window->size(), QImage::Format_RGB32);
+        window->render(&canvas);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The paste dialog opened on a clipboard of state.range(0) MiB, one endless token or numbers
+// with blanks (state.range(1)): from the paste key's slot to the dialog on screen. The peak
+// memory over the program's before the first run is reported.
+void PasteHugeClipboard(benchmark::State& state, TForm1& form) {
+    const qsizetype length = state.range(0) * 1024 * 1024;
+    const QString clipboard = state.range(1) == 0 ? QStringLiteral("7").repeated(length)
+                                                  : QStringLiteral("17 ").repeated(length / 3);
+    QGuiApplication::clipboard()->setText(clipboard);
+    const long before = PeakResidentKiB();
+    for (auto _ : state) {
+        form.PasteResults();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        for (QDialog* dialog : form.findChildren<QDialog*>()) {
+            dialog->reject();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["peak_growth_KiB"] = static_cast<double>(PeakResidentKiB() - before);
+    QGuiApplication::clipboard()->clear();
+}
+
 void RegisterBenchmarks(TForm1& form) {
     benchmark::RegisterBenchmark("RecordSpinAlone", RecordSpinAlone);
     benchmark::RegisterBenchmark("ClickTile",
@@ -168,6 +223,15 @@ void RegisterBenchmarks(TForm1& form) {
         "RepaintStatistics", [&form](benchmark::State& state) { RepaintStatistics(state, form); });
     benchmark::RegisterBenchmark("ClickTileWithStatisticsHidden",
                                  [&form](benchmark::State& state) { ClickTiles(state, form); });
+    benchmark::RegisterBenchmark("OpenStatisticsFirstTime", [&form](benchmark::State& state) {
+        OpenStatisticsFirstTime(state, form);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        "PasteHugeClipboard", [&form](benchmark::State& state) { PasteHugeClipboard(state, form); })
+        ->ArgsProduct({{5, 100}, {0, 1}})
+        ->ArgNames({"MiB", "separators"})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
 }
 
 } // namespace

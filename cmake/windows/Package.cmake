@@ -53,6 +53,7 @@ add_custom_target(windows_packages
             ${PROJECT_BINARY_DIR}/packaging/files.txt ${PROJECT_BINARY_DIR} ${package_name}
             ${installer_name} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}
     BYPRODUCTS ${PROJECT_BINARY_DIR}/${package_name}.zip ${PROJECT_BINARY_DIR}/${installer_name}
+               ${PROJECT_BINARY_DIR}/SHA256SUMS
     DEPENDS quintaro ${PROJECT_BINARY_DIR}/packaging/files.txt
     COMMENT "Packaging ${package_name}.zip and ${installer_name}"
     VERBATIM)

@@ -5,17 +5,44 @@
 #include "game/wheel_table.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace quintaro {
 
 namespace {
 
-constexpr std::string_view kZeroWord = "zero";
+// The zero's word in English and in Russian, in small and in capital letters:
+// each letter of a token may be either.
+struct TZeroWord {
+    std::string_view Small;
+    std::string_view Capital; // each letter as long in UTF-8 as its small one
+};
+constexpr std::array kZeroWords{TZeroWord{"zero", "ZERO"}, TZeroWord{"зеро", "ЗЕРО"}};
+
+std::size_t SequenceLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+bool Spells(std::string_view token, const TZeroWord& word) {
+    if (token.size() != word.Small.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < token.size();) {
+        const std::size_t length = SequenceLength(word.Small[at]);
+        const std::string_view letter = token.substr(at, length);
+        if (letter != word.Small.substr(at, length) && letter != word.Capital.substr(at, length)) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
 
 bool IsZeroWord(std::string_view token) {
-    return std::equal(token.begin(), token.end(), kZeroWord.begin(), kZeroWord.end(),
-                      [](char a, char b) { return (a | 0x20) == b; });
+    return std::ranges::any_of(kZeroWords,
+                               [&](const TZeroWord& word) { return Spells(token, word); });
 }
 
 } // namespace

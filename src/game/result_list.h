@@ -26,7 +26,8 @@ inline constexpr std::size_t kShownTokenLength = 16;
 inline constexpr std::size_t kShownBadTokens = 50;
 
 // What separates the tokens of a list, and what a token must be to be a result: a whole number
-// from 0 to 36 or "Zero" in any case. Every reader of lists of results takes its tokens by these.
+// from 0 to 36 or "Zero" or "Зеро" in any case. Every reader of lists of results takes its
+// tokens by these.
 inline constexpr std::string_view kResultSeparators = " \t\r\n\v\f,;";
 std::optional<int> ResultOfToken(std::string_view token);
 
@@ -43,7 +44,9 @@ struct TResultList {
 };
 
 // Reads a list of results: tokens separated by blanks, commas, semicolons,
-// tabs or line breaks, each a whole number from 0 to 36 or "Zero" in any case.
+// tabs or line breaks, each a whole number from 0 to 36 or the zero's word,
+// "Zero" or "Зеро", in any case. Digits are ASCII: the window turns other
+// decimal digits into them before the list is read.
 // A list written newest first is turned round, so that the numbers come
 // oldest first, as they are entered.
 TResultList ParseResultList(std::string_view text, bool newestFirst);

@@ -83,9 +83,26 @@ int AbsenceOf(const TTableFigures& figures, int number) {
     return since.value_or(figures.ResultCount);
 }
 
-template <typename Before> std::vector<int> FirstNumbers(std::vector<int> numbers, Before before) {
+// The first numbers in the order `before` sets, as far as their `figure`
+// tells them apart: the numbers whose figure ties with the last one within
+// the cut go in whole, or stay out whole where they would make too many.
+template <typename Before, typename Figure>
+std::vector<int> FirstNumbers(std::vector<int> numbers, Before before, Figure figure,
+                              TTieLeftOut& leftOut) {
     std::stable_sort(numbers.begin(), numbers.end(), before);
-    numbers.resize(std::min(numbers.size(), kMarkedNumbers));
+    if (numbers.size() <= kMarkedNumbers) {
+        return numbers;
+    }
+    const int cut = figure(numbers[kMarkedNumbers - 1]);
+    const auto tieBegin = std::ranges::find(numbers, cut, figure);
+    const auto tieEnd =
+        std::find_if(tieBegin, numbers.end(), [&](int number) { return figure(number) != cut; });
+    if (static_cast<std::size_t>(tieEnd - numbers.begin()) > kMarkedWithTie) {
+        leftOut = {static_cast<int>(tieEnd - tieBegin), cut, false};
+        numbers.erase(tieBegin, numbers.end());
+    } else {
+        numbers.erase(tieEnd, numbers.end());
+    }
     return numbers;
 }
 
@@ -96,15 +113,23 @@ void MarkNumbers(TTableFigures& figures) {
     std::vector<int> all(kWheelSize);
     std::iota(all.begin(), all.end(), kLowestNumber);
     const auto hits = [&](int number) { return figures.Numbers[number].Hits; };
+    const auto absence = [&](int number) { return AbsenceOf(figures, number); };
     std::vector<int> seen;
     std::copy_if(all.begin(), all.end(), std::back_inserter(seen),
                  [&](int number) { return hits(number) > 0; });
-    figures.MostSeen = FirstNumbers(seen, [&](int a, int b) {
-        return hits(a) != hits(b) ? hits(a) > hits(b)
-                                  : AbsenceOf(figures, a) < AbsenceOf(figures, b);
-    });
+    figures.MostSeen = FirstNumbers(
+        seen,
+        [&](int a, int b) {
+            return hits(a) != hits(b) ? hits(a) > hits(b) : absence(a) < absence(b);
+        },
+        hits, figures.MostSeenLeftOut);
     figures.LongestAbsent = FirstNumbers(
-        all, [&](int a, int b) { return AbsenceOf(figures, a) > AbsenceOf(figures, b); });
+        all, [&](int a, int b) { return absence(a) > absence(b); }, absence,
+        figures.LongestAbsentLeftOut);
+    // Only numbers never seen share an absence: no two seen ones can.
+    figures.LongestAbsentLeftOut.NeverSeen =
+        figures.LongestAbsentLeftOut.Count > 0 &&
+        figures.LongestAbsentLeftOut.Figure == figures.ResultCount;
 }
 
 } // namespace

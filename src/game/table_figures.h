@@ -51,8 +51,20 @@ struct TRunFigures {
     bool operator==(const TRunFigures&) const = default;
 };
 
-// How many numbers the window marks as seen most and as absent longest.
+// How many numbers the window marks as seen most and as absent longest, and
+// the most it marks where numbers tie at that cut.
 inline constexpr std::size_t kMarkedNumbers = 3;
+inline constexpr std::size_t kMarkedWithTie = 5;
+
+// The numbers that tie at the cut and are left unmarked, being too many to
+// mark whole and no one of them standing apart from the others.
+struct TTieLeftOut {
+    int Count = 0;  // none when nothing was left out
+    int Figure = 0; // their hits, or the spins since they were seen
+    bool NeverSeen = false;
+
+    bool operator==(const TTieLeftOut&) const = default;
+};
 
 // Everything the statistics window shows of a game, worked out from its
 // results alone.
@@ -62,11 +74,17 @@ struct TTableFigures {
     std::array<TNumberFigures, kWheelSize> Numbers{}; // indexed by the number
     std::array<TSetFigures, kNumberSetCount> Sets{};  // in the order of NumberSets()
     std::array<TRunFigures, kRunSides.size()> Runs{};
+    // The three numbers seen most and the three absent longest, marked only
+    // where they stand apart: a tie at the cut is marked whole when that makes
+    // five numbers at most, and left out otherwise, so that no number is
+    // picked from among its equals.
     // Most hits first, the more recent first among equals; only numbers seen.
     std::vector<int> MostSeen;
+    TTieLeftOut MostSeenLeftOut;
     // Longest absent first, numbers not yet seen before all others, the lower
     // number first among equals; empty for an empty game.
     std::vector<int> LongestAbsent;
+    TTieLeftOut LongestAbsentLeftOut;
 
     bool operator==(const TTableFigures&) const = default;
 };

@@ -125,7 +125,7 @@ void TForm1::WireKeys() {
     FTileMark = new TTileMark(FControls.Panel1);
     new TFocusCue(FControls.Panel1);
     SetFocusOrder(FControls);
-    FControls.Panel1->setToolTip(QString::fromUtf8(kTableKeysHint));
+    FControls.Panel1->setToolTip(TableKeysHint());
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
     connect(FKeys, &TTableKeys::pendingChanged, this, &TForm1::MarkPending);
@@ -321,7 +321,7 @@ void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
         FStatistics = new TStatisticsWindow(this, FGame);
     }
-    FStatistics->Open();
+    FStatistics->Toggle();
 }
 
 void TForm1::ShowWheelCheck() {

@@ -5,11 +5,14 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quintaro::ui {
@@ -18,7 +21,31 @@ namespace {
 
 constexpr int kTextLines = 6;
 constexpr int kProblemLines = 8;       // of the 50 bad tokens shown, the rest scroll
-constexpr int kWidthInCharacters = 60; // a preview line and a problem line without wrapping
+constexpr int kWidthInCharacters = 80; // the preview and the reason beside it without wrapping
+constexpr int kSummaryLines = 2;
+
+// The text box takes a bounded head of what is pasted into it too, as the
+// dialog takes of the clipboard.
+class TPasteBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText()) {
+            insertPlainText(NormalisedPaste(HeadOfPaste(source->text()).Text));
+        }
+    }
+};
+
+// A part whose height stays whatever it shows, so that the dialog neither
+// grows nor jumps as messages come and go.
+void KeepHeight(QWidget& part, int lines) {
+    part.setFixedHeight(part.fontMetrics().lineSpacing() * lines + 2);
+    QSizePolicy policy = part.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part.setSizePolicy(policy);
+}
 
 template <class TControl>
 TControl* Named(TControl* control, const char* name, const char* spokenName) {
@@ -41,47 +68,69 @@ QLabel* LiveLabel(QWidget* owner, const char* name) {
 
 TPasteDialog::TPasteDialog(QWidget* owner, const QString& text, std::size_t gameSize,
                            bool newestFirst)
-    : QDialog(owner), FGameSize(gameSize) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      FOwner(owner), FGameSize(gameSize) {
     setObjectName(QStringLiteral("PasteDialog"));
     setWindowTitle(QString::fromUtf8("Вставка результатов"));
     setWindowModality(Qt::WindowModal);
-    BuildControls(text, newestFirst);
+    const TPasteHead head = HeadOfPaste(text);
+    // Shown as it is read: a full-width "３" as "3", which every font has.
+    BuildControls(NormalisedPaste(head.Text), newestFirst);
+    FLeftOut->setText(LeftOutLine(head.LeftOut));
+    FLeftOut->setVisible(head.LeftOut > 0);
     setMinimumWidth(fontMetrics().averageCharWidth() * kWidthInCharacters);
     Review();
-    FText->setFocus();
+    FText->moveCursor(QTextCursor::End); // what is typed next adds to the list
+    owner->installEventFilter(this);
+}
+
+// The keyboard goes to the text box whichever window opened the dialog, and
+// whatever the desktop does about the focus.
+void TPasteDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TakeFocus();
+}
+
+void TPasteDialog::TakeFocus() {
+    if (!isVisible()) {
+        return;
+    }
+    activateWindow();
+    raise();
+    FText->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TPasteDialog::BuildControls(const QString& text, bool newestFirst) {
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(
-        QString::fromUtf8("Номера от 0 до 36 или Zero, через пробел, запятую, точку с запятой "
-                          "или с новой строки:"),
+        QString::fromUtf8("Номера от 0 до 36 или Zero (Зеро), через пробел, запятую, точку с "
+                          "запятой или с новой строки:"),
         this);
     caption->setWordWrap(true);
-    FText = Named(new QPlainTextEdit(text, this), "PasteText", "Список результатов");
+    FText = Named(new TPasteBox(text, this), "PasteText", "Список результатов");
     FText->setTabChangesFocus(true);
     FText->setMinimumHeight(FText->fontMetrics().lineSpacing() * kTextLines);
     caption->setBuddy(FText);
     FNewestFirst = Named(new QCheckBox(QString::fromUtf8("Последний результат — первым"), this),
                          "NewestFirst", "Последний результат — первым");
     FNewestFirst->setChecked(newestFirst);
-    FPreview = LiveLabel(this, "PastePreview");
-    FProblems = LiveLabel(this, "PasteProblems");
-    auto* problems = new QScrollArea(this);
-    problems->setWidget(FProblems);
-    problems->setWidgetResizable(true);
-    problems->setFrameShape(QFrame::NoFrame);
-    problems->setObjectName(QStringLiteral("PasteProblemArea"));
-    problems->setAccessibleName(QString::fromUtf8("Ошибки в списке"));
-    problems->setMaximumHeight(FProblems->fontMetrics().lineSpacing() * kProblemLines);
-    FProblemArea = problems;
+    BuildMessages();
     FNewGame = Named(new QCheckBox(QString::fromUtf8("Начать новую игру с ними"), this), "NewGame",
                      "Начать новую игру с ними");
+    KeepHeight(*FNewGame, 1);
     FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     FButtons->setObjectName(QStringLiteral("PasteButtons"));
     FButtons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("Отмена"));
-    for (QWidget* control : std::initializer_list<QWidget*>{caption, FText, FNewestFirst, FPreview,
-                                                            FProblemArea, FNewGame, FButtons}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{caption, FText, FLeftOut, FNewestFirst}) {
+        layout->addWidget(control);
+    }
+    auto* summary = new QHBoxLayout;
+    summary->addWidget(FPreview, 1);
+    summary->addWidget(FReason, 1);
+    layout->addLayout(summary);
+    for (QWidget* control : std::initializer_list<QWidget*>{FProblemArea, FNewGame, FButtons}) {
         layout->addWidget(control);
     }
     connect(FText, &QPlainTextEdit::textChanged, this, &TPasteDialog::Review);
@@ -92,9 +141,34 @@ void TPasteDialog::BuildControls(const QString& text, bool newestFirst) {
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+// The lines that change with the list, each in a space of its own.
+void TPasteDialog::BuildMessages() {
+    FLeftOut = LiveLabel(this, "PasteLeftOut");
+    FPreview = LiveLabel(this, "PastePreview");
+    FReason = LiveLabel(this, "PasteReason");
+    for (QLabel* line : {FLeftOut, FPreview, FReason}) {
+        KeepHeight(*line, kSummaryLines);
+    }
+    FProblems = LiveLabel(this, "PasteProblems");
+    auto* problems = new QScrollArea(this);
+    problems->setWidget(FProblems);
+    problems->setWidgetResizable(true);
+    problems->setFrameShape(QFrame::NoFrame);
+    problems->setObjectName(QStringLiteral("PasteProblemArea"));
+    problems->setAccessibleName(QString::fromUtf8("Ошибки в списке"));
+    KeepHeight(*problems, kProblemLines);
+    FProblemArea = problems;
+}
+
 // Return is the box's own, for lists written a result a line: Ctrl+Return in
 // the box is OK.
 bool TPasteDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Seen under some window managers: the window the dialog blocks is
+    // activated while the dialog is up, and typing and Esc go nowhere.
+    if (watched == FOwner && event->type() == QEvent::WindowActivate) {
+        QTimer::singleShot(0, this, &TPasteDialog::TakeFocus);
+        return false;
+    }
     if (watched != FText || event->type() != QEvent::KeyPress) {
         return false;
     }
@@ -112,11 +186,12 @@ bool TPasteDialog::NewestFirst() const {
 }
 
 void TPasteDialog::Review() {
-    FList = ParseResultList(FText->toPlainText().toStdString(), FNewestFirst->isChecked());
+    FList = ParseResultList(NormalisedPaste(FText->toPlainText()).toStdString(),
+                            FNewestFirst->isChecked());
     const TPasteView view = ViewPaste(FList, FGameSize, FNewGame->isChecked());
     FPreview->setText(view.Preview);
+    FReason->setText(view.Reason);
     FProblems->setText(view.Problems);
-    FProblemArea->setVisible(!view.Problems.isEmpty());
     // Read out when the area takes the focus, to scroll a long list.
     FProblemArea->setAccessibleDescription(view.Problems);
     FNewGame->setVisible(view.OffersNewGame);

@@ -17,8 +17,8 @@ namespace quintaro::ui {
 
 // "Вставка результатов": a list of results in an editable box, read again at
 // every change, with a preview of what OK enters and every problem that keeps
-// OK disabled. It enters nothing itself: its owner reads Numbers() and
-// NewGame() once it is accepted.
+// OK disabled. It takes a bounded head of the text it is given. It enters nothing itself: its owner
+// reads Numbers() and NewGame() once it is accepted.
 class TPasteDialog : public QDialog {
     Q_OBJECT
 
@@ -34,17 +34,23 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls(const QString& text, bool newestFirst);
+    void BuildMessages();
     void Review();
+    void TakeFocus();
 
+    QWidget* FOwner;
     std::size_t FGameSize;
     TResultList FList;
     bool FIntoNewGame = false;
     QPlainTextEdit* FText = nullptr;
     QCheckBox* FNewestFirst = nullptr;
+    QLabel* FLeftOut = nullptr; // how much of a huge clipboard was left out
     QLabel* FPreview = nullptr;
+    QLabel* FReason = nullptr; // why OK is disabled
     QLabel* FProblems = nullptr;
     QWidget* FProblemArea = nullptr; // scrolls the problems when they are many
     QCheckBox* FNewGame = nullptr;

@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
+
 namespace quintaro::ui {
 
 namespace {
@@ -66,7 +69,80 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
     return line;
 }
 
+// Why OK stays disabled, told beside the preview.
+QString ReasonText(const TResultList& list, const TPastePlan& plan, const TPasteVerdict& verdict) {
+    if (verdict.CanEnter) {
+        return {};
+    }
+    if (list.Numbers.empty() && list.BadTokenCount == 0) {
+        return QString::fromUtf8("OK недоступна: в списке нет номеров.");
+    }
+    if (list.BadTokenCount > 0) {
+        return QString::fromUtf8("OK недоступна: исправьте или удалите ") +
+               CountOf(static_cast<int>(list.BadTokenCount), "ошибку", "ошибки", "ошибок") +
+               QString::fromUtf8(" в списке.");
+    }
+    return plan.FitsNewGame
+               ? QString::fromUtf8("OK недоступна: список не помещается в игру — начните новую.")
+               : QString::fromUtf8("OK недоступна: список длиннее игры.");
+}
+
+bool IsSeparator(QChar character) {
+    return character.isSpace() || character == u',' || character == u';';
+}
+
+// Where the head ends: at the bound, or inside the first token too long to be
+// a result by far, which no text box lays out quickly on one line.
+qsizetype HeadEnd(const QString& text) {
+    const qsizetype bound = std::min(text.size(), kPasteHeadLength);
+    qsizetype tokenLength = 0;
+    for (qsizetype at = 0; at < bound; ++at) {
+        tokenLength = IsSeparator(text[at]) ? 0 : tokenLength + 1;
+        if (tokenLength > kLongestPastedToken) {
+            return at;
+        }
+    }
+    return bound;
+}
+
 } // namespace
+
+TPasteHead HeadOfPaste(const QString& text) {
+    qsizetype cut = HeadEnd(text);
+    if (cut == text.size()) {
+        return {text, 0};
+    }
+    // Back to the last separator, so that no number is cut in two; a long
+    // token is cut where it is, but not inside a character.
+    const qsizetype end = cut;
+    while (cut > 0 && !IsSeparator(text[cut - 1]) && end - cut < kLongestPastedToken) {
+        --cut;
+    }
+    if (cut == 0 || !IsSeparator(text[cut - 1])) {
+        cut = text[end - 1].isHighSurrogate() ? end - 1 : end;
+    }
+    return {text.left(cut), text.size() - cut};
+}
+
+QString LeftOutLine(qsizetype leftOut) {
+    if (leftOut == 0) {
+        return {};
+    }
+    return QString::fromUtf8("Вставлено только начало буфера обмена: ещё ") +
+           CountOf(static_cast<int>(std::min<qsizetype>(leftOut, INT_MAX)), "знак", "знака",
+                   "знаков") +
+           QString::fromUtf8(" не вошли.");
+}
+
+QString NormalisedPaste(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    for (QChar& character : folded) {
+        if (character.category() == QChar::Number_DecimalDigit && character.unicode() > 0x7F) {
+            character = QChar(u'0' + character.digitValue());
+        }
+    }
+    return folded;
+}
 
 TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame) {
     const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
@@ -77,6 +153,7 @@ TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame
     view.IntoNewGame = verdict.NewGame;
     view.CanEnter = verdict.CanEnter;
     view.Preview = Preview(list, plan, verdict.NewGame);
+    view.Reason = ReasonText(list, plan, verdict);
     QStringList problems = BadTokenLines(list);
     if (!plan.Fits && !verdict.NewGame) {
         problems << LimitLine(list.Numbers.size(), plan);

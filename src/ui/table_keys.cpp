@@ -44,6 +44,22 @@ constexpr std::array kTextBoxEditKeys{QKeySequence::Paste, QKeySequence::Copy};
 
 } // namespace
 
+QString TableKeysHint() {
+    // Two keys a line, the table's own first.
+    static constexpr std::array<std::array<const char*, 2>, 4> kLines{{
+        {"0–36, Enter — ввод", "Esc — сброс набора"},
+        {"Ctrl+Z — отмена", "Ctrl+Y — повтор"},
+        {"F2 — статистика", "Shift+F10 — меню"},
+        {"Ctrl+V — вставка", "Ctrl+C — копия"},
+    }};
+    QString hint = QString::fromUtf8("Клавиши:");
+    for (const auto& [first, second] : kLines) {
+        hint += QLatin1Char('\n') + QString::fromUtf8(first) + QString::fromUtf8(" · ") +
+                QString::fromUtf8(second);
+    }
+    return hint;
+}
+
 TKeyCommand ReadTableKey(const QKeyEvent& event) {
     // The keypad types the same digits and Enter as the main keys.
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;

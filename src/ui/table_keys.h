@@ -5,6 +5,7 @@
 #include "ui/key_repeats.h"
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -13,10 +14,9 @@ class QWidget;
 
 namespace quintaro::ui {
 
-// One line on the board's tooltip: all a player needs to play from the keyboard.
-inline constexpr char kTableKeysHint[] =
-    "Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · Ctrl+Y — повтор · "
-    "F2 — статистика · Ctrl+V — вставка · Ctrl+C — копия · Shift+F10 — меню";
+// The board's tooltip: all a player needs to play from the keyboard, in a few
+// short lines that stay on the screen.
+QString TableKeysHint();
 
 // What a key does at the table.
 enum class TTableKey { None, Digit, Confirm, Cancel, Backspace };

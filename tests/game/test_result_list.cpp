@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{
             "every_separator", " 17,0;5\t3\n4\r\n36,,; 1 ", false, {17, 0, 5, 3, 4, 36, 1}, {}},
         TParseCase{"the_history_lines_zero", "Zero zero ZERO zErO 0", false, {0, 0, 0, 0, 0}, {}},
+        TParseCase{"the_russian_zero", "Зеро зеро ЗЕРО зЕрО", false, {0, 0, 0, 0}, {}},
+        TParseCase{"not_quite_a_zero",
+                   "Зер Зероо Zеро ３",
+                   false,
+                   {},
+                   {{1, "Зер"}, {2, "Зероо"}, {3, "Zеро"}, {4, "３"}}},
         TParseCase{"the_history_line_itself", "17 1  Zero 36 ", false, {17, 1, 0, 36}, {}},
         TParseCase{"newest_first", "1 2 Zero 3", true, {3, 0, 2, 1}, {}},
         TParseCase{"a_leading_zero", "07 09", false, {7, 9}, {}},

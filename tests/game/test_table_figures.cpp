@@ -171,10 +171,13 @@ TEST(TableFigures, ASmallGameByHand) {
     };
     EXPECT_EQ(std::vector<TRunFigures>(figures.Runs.begin(), figures.Runs.end()), runs);
 
-    // 17 twice, then the numbers seen once, the latest first.
-    EXPECT_EQ(figures.MostSeen, (std::vector<int>{17, 32, 5}));
-    // Numbers not seen at all are absent longest; the lowest of them first.
-    EXPECT_EQ(figures.LongestAbsent, (std::vector<int>{1, 2, 3}));
+    // 17 twice, then the three numbers seen once, the latest first: a tie at
+    // the cut small enough to mark whole.
+    EXPECT_EQ(figures.MostSeen, (std::vector<int>{17, 32, 5, 0}));
+    EXPECT_EQ(figures.MostSeenLeftOut, TTieLeftOut{});
+    // The 33 numbers not seen at all are absent longest, none more than another.
+    EXPECT_TRUE(figures.LongestAbsent.empty());
+    EXPECT_EQ(figures.LongestAbsentLeftOut, (TTieLeftOut{33, 5, true}));
 }
 
 TEST(TableFigures, SharesAreTruncatedTowardZero) {
@@ -200,7 +203,63 @@ TEST(TableFigures, AbsentLongestRanksSeenNumbersByTheirAbsence) {
     std::iota(numbers.begin(), numbers.end(), 0);
     const TTableFigures figures = ComputeTableFigures(ResultsOf(numbers));
     EXPECT_EQ(figures.LongestAbsent, (std::vector<int>{36, 0, 1}));
-    EXPECT_EQ(figures.MostSeen, (std::vector<int>{35, 34, 33}));
+    EXPECT_EQ(figures.LongestAbsentLeftOut, TTieLeftOut{});
+    // All seen once: none seen most.
+    EXPECT_TRUE(figures.MostSeen.empty());
+    EXPECT_EQ(figures.MostSeenLeftOut, (TTieLeftOut{36, 1, false}));
+}
+
+namespace {
+
+void AppendRange(std::vector<int>& numbers, int first, int last) {
+    for (int number = first; number <= last; ++number) {
+        numbers.push_back(number);
+    }
+}
+
+} // namespace
+
+// The marks never pick among equals: a tie at the third place is marked
+// whole up to five numbers in all, else left out and counted.
+TEST(TableFigures, MarksNeverPickAmongTies) {
+    struct TCase {
+        const char* Name;
+        std::vector<int> Results;
+        std::vector<int> MostSeen;
+        TTieLeftOut MostLeftOut;
+        std::vector<int> LongestAbsent;
+        TTieLeftOut AbsentLeftOut;
+    };
+    // 2 twice, then twenty numbers once: what was seen when the marks were
+    // the lowest of many equals.
+    std::vector<int> twentyOnce{2};
+    AppendRange(twentyOnce, 1, 20);
+    std::vector<int> allButThree;
+    AppendRange(allButThree, 3, 36);
+    const std::vector<TCase> cases{
+        {"two results, both marked", {7, 9}, {9, 7}, {}, {}, {35, 2, true}},
+        {"a tie of three at the cut makes five",
+         {4, 4, 8, 8, 1, 2, 3},
+         {8, 4, 3, 2, 1},
+         {},
+         {},
+         {32, 7, true}},
+        {"a tie of four at the cut makes six: left out",
+         {4, 4, 8, 8, 1, 2, 3, 5},
+         {8, 4},
+         {4, 1, false},
+         {},
+         {31, 8, true}},
+        {"one above twenty equals", twentyOnce, {2}, {19, 1, false}, {}, {17, 21, true}},
+        {"three unseen stand apart from the seen", allButThree, {}, {34, 1, false}, {0, 1, 2}, {}},
+    };
+    for (const TCase& test : cases) {
+        const TTableFigures figures = ComputeTableFigures(ResultsOf(test.Results));
+        EXPECT_EQ(figures.MostSeen, test.MostSeen) << test.Name;
+        EXPECT_EQ(figures.MostSeenLeftOut, test.MostLeftOut) << test.Name;
+        EXPECT_EQ(figures.LongestAbsent, test.LongestAbsent) << test.Name;
+        EXPECT_EQ(figures.LongestAbsentLeftOut, test.AbsentLeftOut) << test.Name;
+    }
 }
 
 TEST(GameResults, TheGameKeepsItsResultsThroughUndoButNotReset) {

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -582,11 +584,17 @@ void TFormKeysTest::clickOnTheBoardTakesTheKeysBack() {
 }
 
 void TFormKeysTest::boardTooltipTellsTheKeys() {
-    QCOMPARE(
-        Control<QWidget>(Form(), "Panel1")->toolTip(),
-        QStringLiteral("Клавиши: 0–36, Enter — ввод · Esc — сброс набора · Ctrl+Z — отмена · "
-                       "Ctrl+Y — повтор · F2 — статистика · Ctrl+V — вставка · Ctrl+C — копия · "
-                       "Shift+F10 — меню"));
+    const QString tip = Control<QWidget>(Form(), "Panel1")->toolTip();
+    QCOMPARE(tip, QStringLiteral("Клавиши:\n"
+                                 "0–36, Enter — ввод · Esc — сброс набора\n"
+                                 "Ctrl+Z — отмена · Ctrl+Y — повтор\n"
+                                 "F2 — статистика · Shift+F10 — меню\n"
+                                 "Ctrl+V — вставка · Ctrl+C — копия"));
+    // Short lines: none wider than a quarter of the smallest screen.
+    const QFontMetrics metrics(QToolTip::font());
+    for (const QString& line : tip.split(QLatin1Char('\n'))) {
+        QVERIFY2(metrics.horizontalAdvance(line) < 1366 / 4, qPrintable(line));
+    }
     // The tiles have none of their own, so the board's shows over them.
     QVERIFY(Tile(Form(), 17).toolTip().isEmpty());
 }

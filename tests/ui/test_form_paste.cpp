@@ -10,6 +10,7 @@
 #include "game/result_list.h"
 #include "game/spin_game.h"
 #include "ui/paste_dialog.h"
+#include "ui/paste_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -127,6 +128,12 @@ private slots:
     void textBoxesKeepTheirCopyAndPaste_data();
     void textBoxesKeepTheirCopyAndPaste();
     void dialogIsNamedAndTabWalksIt();
+    void dialogTakesTheKeyboardWhereverItOpens_data();
+    void dialogTakesTheKeyboardWhereverItOpens();
+    void dialogKeepsItsSizeAsMessagesChange();
+    void aHugeClipboardOpensAsItsHead_data();
+    void aHugeClipboardOpensAsItsHead();
+    void otherDigitsAndTheRussianZeroEnter();
 };
 
 void TFormPasteTest::pasteEntersAsTheSameClicks_data() {
@@ -374,6 +381,11 @@ void TFormPasteTest::dialogIsNamedAndTabWalksIt() {
     auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
     QCOMPARE(text->toPlainText(), QStringLiteral("1 2 40"));
     QCOMPARE(dialog->focusWidget(), text);
+    // A dialog's frame: a close button, neither minimise nor maximise.
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QStringList walked;
     for (int step = 0; step < 5; ++step) {
         QWidget* focused = dialog->focusWidget();
@@ -388,6 +400,94 @@ void TFormPasteTest::dialogIsNamedAndTabWalksIt() {
                                   QStringLiteral("Последний результат — первым"),
                                   QStringLiteral("Ошибки в списке"), QStringLiteral("Отмена"),
                                   QStringLiteral("Список результатов")}));
+}
+
+void TFormPasteTest::dialogTakesTheKeyboardWhereverItOpens_data() {
+    QTest::addColumn<bool>("fromStatistics");
+    QTest::newRow("from the board") << false;
+    QTest::newRow("from the statistics window") << true;
+}
+
+// The focus in the text box, the caret at the end, and both kept there when
+// the main window is activated behind the dialog's back.
+void TFormPasteTest::dialogTakesTheKeyboardWhereverItOpens() {
+    QFETCH(bool, fromStatistics);
+    Clipboard().setText(QStringLiteral("4 5"));
+    QWidget* from = &Form();
+    if (fromStatistics) {
+        Press(Form(), QKeyCombination(Qt::Key_F2));
+        from = Control<QWidget>(Form(), "StatisticsWindow");
+        from->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), from);
+    }
+    Press(*from, kCtrlV);
+    ui::TPasteDialog* dialog = OpenDialog(Form());
+    QVERIFY(dialog != nullptr);
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QCOMPARE(text->textCursor().position(), text->toPlainText().size());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 6"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("4 5 6"));
+    Form().activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+    Form().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &Form());
+    QCOMPARE(CopiedResults(Form()), QStringLiteral("4 5 6"));
+}
+
+// Problems and choices come and go in the space kept for them.
+void TFormPasteTest::dialogKeepsItsSizeAsMessagesChange() {
+    ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("1 2 3"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QSize size = dialog->size();
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    for (const QString& list : {QStringLiteral("x y z 40 50 60 70 80 90 100 a b c d e f"),
+                                QStringLiteral("1 ").repeated(120), QString()}) {
+        text->setPlainText(list);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->size(), size);
+    }
+    QVERIFY(!Shown(*dialog, "PasteReason").isEmpty()); // empty: OK disabled, and why
+}
+
+void TFormPasteTest::aHugeClipboardOpensAsItsHead_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("leftOut");
+    QTest::newRow("5 MB of one token")
+        << QStringLiteral("1").repeated(5 * 1024 * 1024)
+        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5242624 знака не вошли.");
+    QTest::newRow("5 MB of numbers")
+        << QStringLiteral("17 ").repeated(5 * 1024 * 1024 / 3)
+        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5177343 знака не вошли.");
+}
+
+void TFormPasteTest::aHugeClipboardOpensAsItsHead() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, leftOut);
+    ui::TPasteDialog* dialog = Paste(Form(), clipboard);
+    QVERIFY(dialog != nullptr);
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    QVERIFY(text->toPlainText().size() <= ui::kPasteHeadLength);
+    QCOMPARE(Shown(*dialog, "PasteLeftOut"), leftOut);
+    QVERIFY(!OkButton(*dialog).isEnabled());
+    // Pasted into the box again, the clipboard is cut there too.
+    text->paste();
+    QVERIFY(text->toPlainText().size() <= 2 * ui::kPasteHeadLength);
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_VERIFY(OpenDialog(Form()) == nullptr);
+}
+
+// Other digits are shown as the digits they are read as, and enter as such.
+void TFormPasteTest::otherDigitsAndTheRussianZeroEnter() {
+    ui::TPasteDialog* dialog = Paste(Form(), QString::fromUtf8("１７　ЗЕРО,５ зеро"));
+    QVERIFY(dialog != nullptr);
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("PasteText"));
+    QCOMPARE(text->toPlainText(), QString::fromUtf8("17 ЗЕРО,5 зеро"));
+    CHECKED(Accept(dialog));
+    QCOMPARE(CopiedResults(Form()), QStringLiteral("17 0 5 0"));
 }
 
 QUINTARO_TEST_MAIN(TFormPasteTest)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 using namespace quintaro;
 
@@ -19,6 +20,10 @@ private slots:
     void viewTellsTheList_data();
     void viewTellsTheList();
     void manyBadTokensAreCounted();
+    void otherDigitsAreReadAsDigits_data();
+    void otherDigitsAreReadAsDigits();
+    void aHugeClipboardGivesItsHead_data();
+    void aHugeClipboardGivesItsHead();
 };
 
 namespace {
@@ -31,25 +36,31 @@ struct TViewCase {
     const char* Preview;
     const char* Problems;
     bool CanEnter;
+    const char* Reason; // beside the preview while OK is disabled
 };
 
 // The new game is only a choice where the list does not fit.
 const TViewCase kViewCases[] = {
-    {"one result", "zero", 0, false, "1 результат: 0 — станет 1 из 90", "", true},
+    {"one result", "zero", 0, false, "1 результат: 0 — станет 1 из 90", "", true, ""},
     {"fills the game", "4 5", 88, false, "2 результата: первым 4, последним 5 — станет 90 из 90",
-     "", true},
+     "", true, ""},
     {"new game while it fits", "4 5", 10, true,
-     "2 результата: первым 4, последним 5 — станет 12 из 90", "", true},
+     "2 результата: первым 4, последним 5 — станет 12 из 90", "", true, ""},
     {"a full game", "4", 90, false, "1 результат: 4", "В игре нет места: в ней уже 90 из 90.",
-     false},
+     false, "OK недоступна: список не помещается в игру — начните новую."},
     {"a full game, new game", "4", 90, true, "1 результат: 4 — новая игра, станет 1 из 90", "",
-     true},
+     true, ""},
     {"one place left", "4 5", 89, false, "2 результата: первым 4, последним 5",
-     "В игре есть место ещё на 1 результат, а в списке 2.", false},
+     "В игре есть место ещё на 1 результат, а в списке 2.", false,
+     "OK недоступна: список не помещается в игру — начните новую."},
     {"a long token cut", "7 12345678901234567890", 0, false, "1 результат: 7 — станет 1 из 90",
-     "«1234567890123456…», 2-й: не номер рулетки", false},
+     "«1234567890123456…», 2-й: не номер рулетки", false,
+     "OK недоступна: исправьте или удалите 1 ошибку в списке."},
     {"bad tokens only", "a;b", 0, false, "Нет результатов: вставьте или впишите номера от 0 до 36.",
-     "«a», 1-й: не номер рулетки\n«b», 2-й: не номер рулетки", false},
+     "«a», 1-й: не номер рулетки\n«b», 2-й: не номер рулетки", false,
+     "OK недоступна: исправьте или удалите 2 ошибки в списке."},
+    {"nothing at all", " ", 0, false, "Нет результатов: вставьте или впишите номера от 0 до 36.",
+     "", false, "OK недоступна: в списке нет номеров."},
 };
 
 } // namespace
@@ -61,10 +72,11 @@ void TPasteTextsTest::viewTellsTheList_data() {
     QTest::addColumn<QString>("preview");
     QTest::addColumn<QString>("problems");
     QTest::addColumn<bool>("canEnter");
+    QTest::addColumn<QString>("reason");
     for (const TViewCase& row : kViewCases) {
         QTest::newRow(row.Name) << QString::fromUtf8(row.Text) << row.GameSize << row.NewGame
                                 << QString::fromUtf8(row.Preview) << QString::fromUtf8(row.Problems)
-                                << row.CanEnter;
+                                << row.CanEnter << QString::fromUtf8(row.Reason);
     }
 }
 
@@ -75,11 +87,13 @@ void TPasteTextsTest::viewTellsTheList() {
     QFETCH(QString, preview);
     QFETCH(QString, problems);
     QFETCH(bool, canEnter);
+    QFETCH(QString, reason);
     const ui::TPasteView view =
         ui::ViewPaste(ParseResultList(text.toStdString(), false), std::size_t(gameSize), newGame);
     QCOMPARE(view.Preview, preview);
     QCOMPARE(view.Problems, problems);
     QCOMPARE(view.CanEnter, canEnter);
+    QCOMPARE(view.Reason, reason);
 }
 
 // The engine keeps the first 50; the rest are a count, in words.
@@ -94,6 +108,58 @@ void TPasteTextsTest::manyBadTokensAreCounted() {
     QCOMPARE(lines.front(), QStringLiteral("«x», 2-й: не номер рулетки"));
     QCOMPARE(lines.back(), QStringLiteral("…и ещё 5 ошибок"));
     QVERIFY(!view.CanEnter);
+}
+
+void TPasteTextsTest::otherDigitsAreReadAsDigits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::vector<int>>("numbers");
+    QTest::newRow("full-width digits and comma")
+        << QString::fromUtf8("３，１７　０") << std::vector<int>{3, 17, 0};
+    QTest::newRow("Arabic-Indic and Devanagari digits")
+        << QString::fromUtf8("٣٦ १२") << std::vector<int>{36, 12};
+    QTest::newRow("a no-break space between")
+        << QString::fromUtf8("5\u00a07") << std::vector<int>{5, 7};
+    QTest::newRow("the Russian zero, capitals")
+        << QString::fromUtf8("ЗЕРО 1") << std::vector<int>{0, 1};
+    QTest::newRow("a full-width 37 is still no number")
+        << QString::fromUtf8("３７ 1") << std::vector<int>{1};
+}
+
+void TPasteTextsTest::otherDigitsAreReadAsDigits() {
+    QFETCH(QString, text);
+    QFETCH(std::vector<int>, numbers);
+    const TResultList list = ParseResultList(ui::NormalisedPaste(text).toStdString(), false);
+    QCOMPARE(list.Numbers, numbers);
+}
+
+void TPasteTextsTest::aHugeClipboardGivesItsHead_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("head");
+    const qsizetype bound = ui::kPasteHeadLength;
+    QTest::newRow("a full game is whole") << QStringLiteral("17 ").repeated(90) << qsizetype{270};
+    // "17 " repeated: the cut goes back to the blank before a cut number.
+    QTest::newRow("numbers, cut after a blank")
+        << QStringLiteral("17 ").repeated(bound) << bound - bound % 3;
+    QTest::newRow("one endless token")
+        << QStringLiteral("7").repeated(5 * 1024 * 1024) << ui::kLongestPastedToken;
+    QTest::newRow("numbers, then an endless token")
+        << QStringLiteral("1 2 ") + QStringLiteral("7").repeated(1000) << qsizetype{4};
+    // A letter outside the basic plane is two halves, never cut between them.
+    QTest::newRow("no half of a letter")
+        << QStringLiteral("a").repeated(ui::kLongestPastedToken - 1) +
+               QString::fromUtf8("\U0001D7CF") + QStringLiteral("b").repeated(10)
+        << ui::kLongestPastedToken - 1;
+}
+
+void TPasteTextsTest::aHugeClipboardGivesItsHead() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, head);
+    const ui::TPasteHead cut = ui::HeadOfPaste(text);
+    QCOMPARE(cut.Text.size(), head);
+    QVERIFY(text.startsWith(cut.Text));
+    QCOMPARE(cut.LeftOut, text.size() - head);
+    QVERIFY(!cut.Text.isEmpty() && !cut.Text.back().isHighSurrogate());
+    QCOMPARE(ui::LeftOutLine(cut.LeftOut).isEmpty(), cut.LeftOut == 0);
 }
 
 QUINTARO_TEST_GUILESS_MAIN(TPasteTextsTest)

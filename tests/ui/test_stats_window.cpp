@@ -18,13 +18,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -133,6 +136,9 @@ private slots:
     void wheelDrawsTheSectorsAsArcs();
     void resultsLineHoldsTheWholeGame();
     void tabWalksTheWindow();
+    void legendCountsTheMarks();
+    void marksNeverCoverTheFigures();
+    void wheelTextNeverReadsUpsideDown();
 };
 
 void TStatsWindowTest::madeOnFirstUseAndOpenedByF2WithoutTakingTheFocus() {
@@ -163,7 +169,11 @@ void TStatsWindowTest::belongsToTheMainWindow() {
     QCOMPARE(Window().parentWidget(), &Form());
     QVERIFY(Window().isWindow());
     QCOMPARE(QAccessible::queryAccessibleInterface(&Window())->role(), QAccessible::Window);
-    QVERIFY(Window().windowFlags().testFlag(Qt::Tool)); // kept above its owner
+    // A window of its own, which the desktop keeps above neither: no tool
+    // window, nothing on top, no transient parent.
+    QCOMPARE(Window().windowType(), Qt::Window);
+    QVERIFY(!Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(Window().windowHandle()->transientParent(), nullptr);
     Form().close();
     QVERIFY(!Window().isVisible());
 }
@@ -303,7 +313,8 @@ void TStatsWindowTest::numberCellsAreNamedWithTheirFigures() {
         {17, "17, чёрное: 2 раза, 3 спина назад, чаще всего"},
         {8, "8, чёрное: 3 раза, последний, чаще всего"},
         {5, "5, красное: 1 раз, 4 спина назад, чаще всего"},
-        {0, "0, зелёное: не было, дольше всего не было"},
+        // 34 numbers never seen: none stands apart, so none is marked.
+        {0, "0, зелёное: не было"},
         {36, "36, красное: не было"},
     };
     for (const TCase& expected : cases) {
@@ -425,10 +436,76 @@ void TStatsWindowTest::resultsLineHoldsTheWholeGame() {
         expected.append(QString::number(number));
     }
     expected.back() = QStringLiteral("[%1]").arg(game.back()); // the last one marked
-    const auto* results = Control<QLabel>(Window(), "StatsResults");
+    auto* results = Control<QLabel>(Window(), "StatsResults");
     QCOMPARE(PlainText(results->text()), expected.join(QLatin1Char(' ')));
     QVERIFY(results->wordWrap());
-    QCOMPARE(results->accessibleName(), QString::fromUtf8("Результаты игры: 60 из 90"));
+    // A reader gets every number as the line's own text, the last one named,
+    // and the caption, which counts them, as the line's label.
+    QStringList spoken = expected;
+    spoken.back() = QString::fromUtf8("последний: %1").arg(game.back());
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(results);
+    QCOMPARE(line->role(), QAccessible::StaticText);
+    QCOMPARE(line->text(QAccessible::Name), spoken.join(QStringLiteral(", ")));
+    QAccessibleTextInterface* text = line->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), spoken.join(QStringLiteral(", ")));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("0"));
+    const auto labels = line->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name),
+             QString::fromUtf8("Результаты игры: 60 из 90"));
+}
+
+// The marks' legend counts what it marks and the tie it leaves out.
+void TStatsWindowTest::legendCountsTheMarks() {
+    CHECKED(OpenByF2());
+    TFormPlayer player(Form());
+    std::vector<int> game{2};
+    for (int number = 1; number <= 20; ++number) {
+        game.push_back(number);
+    }
+    player.Play(game);
+    QStringList legends;
+    for (const QLabel* legend : Window().findChildren<QLabel*>(QStringLiteral("StatsMarkLegend"))) {
+        legends << legend->text();
+    }
+    QCOMPARE(legends, (QStringList{
+                          QString::fromUtf8("чаще всего: 1 число · ещё 19 чисел выпали 1 раз — "
+                                            "без отметки"),
+                          QString::fromUtf8("дольше всего не было: ни одно не выделяется · не "
+                                            "выпадали: 17 чисел — без отметки"),
+                      }));
+    QVERIFY(Window().Board().Cell(2).Marks().MostSeen);
+    QVERIFY(!Window().Board().Cell(9).Marks().MostSeen);
+}
+
+// The frames go round the figures, never across them: every pixel the
+// figures paint is the same with both marks as without.
+void TStatsWindowTest::marksNeverCoverTheFigures() {
+    CHECKED(OpenByF2());
+    ui::TNumberCell cell(nullptr, 17);
+    for (const QSize size : {QSize(48, 48), QSize(96, 96)}) {
+        cell.resize(size);
+        const TNumberFigures figures{12, 35};
+        cell.Show(figures, {});
+        const QImage plain = cell.grab().toImage();
+        cell.Show(figures, {.MostSeen = true, .LongestAbsent = true});
+        const QImage marked = cell.grab().toImage();
+        const QRgb tile = plain.pixel(plain.width() / 2, 1);
+        int figurePixels = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != tile) {
+                    ++figurePixels;
+                    QCOMPARE(marked.pixel(x, y), plain.pixel(x, y));
+                }
+            }
+        }
+        QVERIFY(figurePixels > 50); // the figures were drawn at all
+        QVERIFY(marked != plain);   // and so were the marks
+    }
 }
 
 void TStatsWindowTest::tabWalksTheWindow() {
@@ -444,6 +521,17 @@ void TStatsWindowTest::tabWalksTheWindow() {
           "StatsSectors", "StatsRuns", "StatsResults", "StatsHonestLine"}) {
         QVERIFY2(visited.contains(QString::fromLatin1(part)),
                  qPrintable(QStringList(visited.begin(), visited.end()).join(' ')));
+    }
+}
+
+// Every pocket's place round the ring, and the places between: the text's
+// top never points below the horizontal.
+void TStatsWindowTest::wheelTextNeverReadsUpsideDown() {
+    for (int step = 0; step < 4 * kWheelSize; ++step) {
+        const double angle = -90.0 + step * 90.0 / kWheelSize;
+        double turn = std::fmod(ui::ReadableTurn(angle), 360.0);
+        turn = turn > 180 ? turn - 360 : turn <= -180 ? turn + 360 : turn;
+        QVERIFY2(turn >= -90 && turn <= 90, qPrintable(QString::number(angle)));
     }
 }
 

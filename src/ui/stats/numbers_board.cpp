@@ -20,22 +20,30 @@ namespace {
 
 constexpr int kRows = 3;
 constexpr int kMinimumCell = 44;
-constexpr int kMarkWidth = 4;
+constexpr int kMarkWidth = 3;
+// The marks' ring round the cell's edge, two frames wide: the figures stay
+// inside it, so that no frame ever crosses them.
+constexpr int kMarkRing = 2 * kMarkWidth + 2;
+// Lime, which means nothing else in the window: yellow is the last result's,
+// and the wheel's arcs have their own colours.
+const QColor kMostSeenColour{0x60, 0xFF, 0x60};
 
-// Each mark is a frame of its own colour and line, drawn inside the cell so
-// that a cell can carry both.
+// Each mark is a frame of its own colour and line in the ring, so that a
+// cell can carry both.
 struct TMarkLook {
     bool TNumberMarks::*Flag;
     QColor Colour;
     Qt::PenStyle Line;
     int Inset;
     const char* Legend;
+    QString (*Counted)(const TTableFigures&); // the legend's words with their counts
 };
 
 const std::array kMarkLooks{
-    TMarkLook{&TNumberMarks::MostSeen, kYellow, Qt::SolidLine, 0, "чаще всего"},
+    TMarkLook{&TNumberMarks::MostSeen, kMostSeenColour, Qt::SolidLine, 0, "чаще всего",
+              &MostSeenLegend},
     TMarkLook{&TNumberMarks::LongestAbsent, kWhite, Qt::DashLine, kMarkWidth + 1,
-              "дольше всего не было"},
+              "дольше всего не было", &LongestAbsentLegend},
 };
 
 constexpr char kFiguresLegend[] = "×N — выпадений, справа — спинов назад, «—» — не было";
@@ -95,21 +103,27 @@ private:
     const TMarkLook& FLook;
 };
 
-QWidget* BuildLegend(QWidget* parent) {
+// A sample of each mark with its words and counts, and a line on the
+// figures below them; both wrap in a narrow window.
+QWidget* BuildLegend(QWidget* parent, std::vector<QLabel*>& counted) {
     auto* legend = new QWidget(parent);
-    auto* row = new QHBoxLayout(legend);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(legend);
+    column->setContentsMargins(0, 0, 0, 0);
     for (const TMarkLook& look : kMarkLooks) {
+        auto* row = new QHBoxLayout;
         row->addWidget(new TMarkSample(legend, look));
         auto* words = new QLabel(QString::fromUtf8(look.Legend), legend);
-        SetTextColour(*words, kYellow);
-        row->addWidget(words);
-        row->addSpacing(kMinimumCell / 2);
+        words->setObjectName(QStringLiteral("StatsMarkLegend"));
+        words->setWordWrap(true);
+        SetTextColour(*words, kWhite);
+        row->addWidget(words, 1);
+        column->addLayout(row);
+        counted.push_back(words);
     }
     auto* figures = new QLabel(QString::fromUtf8(kFiguresLegend), legend);
-    SetTextColour(*figures, kYellow);
-    row->addWidget(figures);
-    row->addStretch();
+    figures->setWordWrap(true);
+    SetTextColour(*figures, kWhite);
+    column->addWidget(figures);
     return legend;
 }
 
@@ -145,11 +159,14 @@ void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int sp
     update();
 }
 
+QRect TNumberCell::TextArea() const {
+    return rect().adjusted(kMarkRing, kMarkRing, -kMarkRing, -kMarkRing);
+}
+
 void TNumberCell::PaintCell(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect cell = rect();
     painter.fillRect(cell, TileColour(WheelEntry(FNumber).TileColour));
-    // The marks go under the figures, which stay readable across a frame.
     for (const TMarkLook& look : kMarkLooks) {
         if (FMarks.*look.Flag) {
             PaintMark(painter, cell, look);
@@ -158,15 +175,16 @@ void TNumberCell::PaintCell(QPainter& painter) const {
     if (FMarks.Unusual) {
         PaintUnusualMark(painter, cell);
     }
-    const int side = std::min(cell.width(), cell.height());
-    painter.setPen(kYellow);
-    painter.setFont(MakeFont(TFace::ArialNarrow, side * 2 / 5, {.Bold = true}));
-    const QRect upper = cell.adjusted(0, 0, 0, -side / 4);
-    painter.drawText(upper, Qt::AlignCenter, QString::number(FNumber));
+    // The figures only inside the ring, clipped there at any size.
+    const QRect text = TextArea();
+    painter.setClipRect(text);
+    const int side = std::min(text.width(), text.height());
     painter.setPen(kWhite);
-    painter.setFont(MakeFont(TFace::Arial, std::max(9, side / 5)));
-    const QRect lower =
-        cell.adjusted(kMarkWidth * 2, cell.height() - side / 3, -kMarkWidth * 2, -kMarkWidth);
+    painter.setFont(MakeFont(TFace::ArialNarrow, side / 2, {.Bold = true}));
+    const QRect upper = text.adjusted(0, 0, 0, -text.height() * 2 / 5);
+    painter.drawText(upper, Qt::AlignCenter, QString::number(FNumber));
+    painter.setFont(MakeFont(TFace::ArialNarrow, std::max(8, side / 3)));
+    const QRect lower = text.adjusted(0, text.height() * 3 / 5, 0, 0);
     painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("×%1").arg(FFigures.Hits));
     painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, ShortSpinsAgo(FFigures.SpinsSince));
@@ -177,10 +195,9 @@ void TNumberCell::PaintCell(QPainter& painter) const {
 void TNumberCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     FPainted.Draw(*this, painter, [this](QPainter& onto) { PaintCell(onto); });
-    const QRect cell = rect();
     if (hasFocus()) {
         painter.setPen(QPen(kWhite, 1, Qt::DotLine));
-        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 
@@ -197,7 +214,7 @@ TNumbersBoard::TNumbersBoard(QWidget* parent) : QWidget(parent) {
         PlaceCell(*grid, cell, number);
     }
     column->addLayout(grid, 1);
-    column->addWidget(BuildLegend(this));
+    column->addWidget(BuildLegend(this, FLegends));
     FUnusualLegend = new TUnusualLegend(this);
     column->addWidget(FUnusualLegend);
 }
@@ -209,6 +226,9 @@ void TNumbersBoard::Show(const TTableFigures& figures) {
                                  Listed(figures.LongestAbsent, number),
                                  NumberUnusual(figures.Numbers[place], figures.ResultCount)};
         FCells[place]->Show(figures.Numbers[place], marks, figures.ResultCount);
+    }
+    for (std::size_t mark = 0; mark < kMarkLooks.size(); ++mark) {
+        FLegends[mark]->setText(kMarkLooks[mark].Counted(figures));
     }
     FUnusualLegend->Show(figures.ResultCount);
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace quintaro::ui {
 
@@ -32,6 +33,8 @@ public:
     void Show(const TNumberFigures& figures, TNumberMarks marks, int spins = 0);
     const TNumberFigures& Figures() const { return FFigures; }
     TNumberMarks Marks() const { return FMarks; }
+    // Where the figures are drawn: inside the ring the marks are drawn in.
+    QRect TextArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,7 +50,7 @@ private:
 };
 
 // The 37 numbers in the main board's layout, the zero column and 3 x 12, with
-// a legend of the marks below them.
+// a legend of the marks below them that says what is marked and how many.
 class TNumbersBoard : public QWidget {
 public:
     explicit TNumbersBoard(QWidget* parent);
@@ -58,6 +61,7 @@ public:
 private:
     std::array<TNumberCell*, kWheelSize> FCells{};
     TUnusualLegend* FUnusualLegend = nullptr;
+    std::vector<QLabel*> FLegends; // one for each mark
 };
 
 } // namespace quintaro::ui

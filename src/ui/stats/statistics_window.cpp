@@ -11,6 +11,7 @@
 #include "ui/stats/results_line.h"
 #include "ui/stats/stats_texts.h"
 #include "ui/stats/wheel_view.h"
+#include "ui/stats/window_place.h"
 #include "ui/table_keys.h"
 
 #include <QAccessibleWidget>
@@ -19,7 +20,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <array>
 #include <mutex>
@@ -28,8 +32,12 @@ namespace quintaro::ui {
 
 namespace {
 
-constexpr QSize kStartSize{1480, 800}; // wide enough for three columns of tables
-constexpr int kGap = 8;
+// Beside the main window's board on a 1920 x 1080 screen; the contents
+// scroll below their least size, which fits beside it on 1366 x 768.
+constexpr QSize kStartSize{660, 940};
+constexpr QSize kLeastSize{640, 320}; // the numbers board, a scroll bar beside it
+// Narrower than this, the rows of the window stand one above the other.
+constexpr int kSideBySideWidth = 1000;
 constexpr QSize kUnknownFrame{16, 48};
 
 struct TSetTableLook {
@@ -69,6 +77,25 @@ QWidget* Section(QWidget* parent, const QString& caption, QWidget* content,
     return section;
 }
 
+// Each colour on the wheel means one thing: the legend under it names them.
+constexpr char kWheelLegend[] =
+    "Жёлтым — последний результат, светлее — его соседи; дуги снаружи — сектора, "
+    "каждый своим цветом; к центру — выпадения числа.";
+
+QWidget* WithLegend(QWidget* parent, QWidget* wheel) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    wheel->setParent(box);
+    column->addWidget(wheel, 1);
+    auto* legend = new QLabel(QString::fromUtf8(kWheelLegend), box);
+    legend->setObjectName(QStringLiteral("StatsWheelLegend"));
+    legend->setWordWrap(true);
+    column->addWidget(legend);
+    box->setAccessibleName(wheel->accessibleName());
+    return box;
+}
+
 // The roles a screen reader expects of the window's own widgets: the window
 // a window, the drawn wheel a picture.
 struct TAccessibleRole {
@@ -84,6 +111,9 @@ const std::array kRoles{
 };
 
 QAccessibleInterface* StatisticsAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TResultsLine::staticMetaObject.className())) {
+        return new TResultsLineAccessible(static_cast<TResultsLine*>(object));
+    }
     for (const TAccessibleRole& role : kRoles) {
         if (className == QLatin1String(role.Class->className()) && object->isWidgetType()) {
             return new QAccessibleWidget(static_cast<QWidget*>(object), role.Role);
@@ -98,19 +128,29 @@ void InstallStatisticsAccessibility() {
     std::call_once(installed, [] { QAccessible::installFactory(StatisticsAccessible); });
 }
 
+void MakeReadable(QLabel& label, const char* name) {
+    label.setObjectName(QString::fromLatin1(name));
+    label.setWordWrap(true);
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
+}
+
 QLabel* ReadableLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it ClickFocus
+    MakeReadable(*label, name);
     return label;
+}
+
+// Before its first show the window has no frame yet: room for a title bar.
+QSize FrameExtra(const QWidget& window) {
+    const QSize known = window.frameGeometry().size() - window.size();
+    return known.isEmpty() ? kUnknownFrame : known;
 }
 
 } // namespace
 
 TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
-    : QWidget(owner, Qt::Tool), FGame(game) {
+    : QWidget(owner, Qt::Window), FOwner(owner), FGame(game) {
     InstallStatisticsAccessibility();
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QString::fromUtf8(kStatisticsTitle));
@@ -119,73 +159,107 @@ TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(MakeFont(TFace::MsSansSerif, 12));
     BuildContent();
+    setMinimumSize(kLeastSize);
     resize(kStartSize);
     owner->installEventFilter(this);
+    // A window with a transient parent is kept above it by the desktop (an
+    // owned window on Windows): this one is a window of its own.
+    create();
+    windowHandle()->setTransientParent(nullptr);
+    connect(windowHandle(), &QWindow::screenChanged, this, &TStatisticsWindow::KeepOnScreen);
+    // The main window's keys work here too: undo and redo, paste and copy,
+    // and F2, which closes the window as it opened it.
+    addActions(owner->actions());
 }
 
 // Closes with the main window: hidden with it when the program hides it, not
-// when the desktop minimises it, which the desktop does to both.
+// when the desktop minimises the main window, which leaves this one, a
+// window of its own, where it is.
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+    if (watched == FOwner && event->type() == QEvent::Hide && !event->spontaneous()) {
         hide();
     }
     return QWidget::eventFilter(watched, event);
 }
 
+// The contents scroll in the window rather than clip it: it may be smaller
+// than they would like on a small screen.
 void TStatisticsWindow::BuildContent() {
-    auto* column = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    FBoard = new TNumbersBoard(this);
-    FWheel = new TWheelView(this);
-    top->addWidget(Section(this, FBoard->accessibleName(), FBoard), 5);
-    top->addWidget(Section(this, FWheel->accessibleName(), FWheel), 3);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("StatsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    auto* top = new QBoxLayout(QBoxLayout::LeftToRight);
+    FBoard = new TNumbersBoard(content);
+    FWheel = new TWheelView(content);
+    top->addWidget(Section(content, FBoard->accessibleName(), FBoard), 5);
+    top->addWidget(Section(content, FWheel->accessibleName(), WithLegend(content, FWheel)), 3);
     column->addLayout(top, 1);
+    column->addLayout(BuildTables(content));
+    BuildResults(content, *column);
+    FFlowingRows = {top, FTablesRow};
+}
 
-    auto* tables = new QHBoxLayout;
+QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
+    FTablesRow = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     for (const TSetTableLook& look : kSetTables) {
         const QString caption = QString::fromUtf8(look.Caption);
-        TFigureTable* table = BuildSetTable(this, look.Group, caption);
+        TFigureTable* table = BuildSetTable(content, look.Group, caption);
         table->setObjectName(QString::fromLatin1(look.Name));
         FSetTables.push_back(table);
         (look.Group == TNumberGroup::Sectors ? right : left)
-            ->addWidget(Section(this, caption, table));
+            ->addWidget(Section(content, caption, table));
     }
-    FRunTable = BuildRunTable(this, QString::fromUtf8("Серии"));
+    FRunTable = BuildRunTable(content, QString::fromUtf8("Серии"));
     FRunTable->setObjectName(QStringLiteral("StatsRuns"));
-    right->addWidget(Section(this, FRunTable->accessibleName(), FRunTable));
+    right->addWidget(Section(content, FRunTable->accessibleName(), FRunTable));
     left->addStretch();
     right->addStretch();
-    tables->addLayout(left, 1);
-    tables->addLayout(right, 1);
-    tables->addLayout(BuildAdviceColumn(), 1);
-    column->addLayout(tables);
-
-    FResults = ReadableLabel(this, "StatsResults");
-    SetFace(*FResults, kWhite);
-    FResults->setMargin(4);
-    column->addWidget(
-        Section(this, ResultsCaptionText(FGame.Results()), FResults, &FResultsCaption));
-
-    QLabel* honest = ReadableLabel(this, "StatsHonestLine");
-    honest->setText(QString::fromUtf8(kHonestLine));
-    honest->setFont(MakeFont(TFace::MsSansSerif, 12, {.Italic = true}));
-    column->addWidget(honest);
+    FTablesRow->addLayout(left, 1);
+    FTablesRow->addLayout(right, 1);
+    FTablesRow->addLayout(BuildAdviceColumn(content), 1);
+    return FTablesRow;
 }
 
-// The advice's scorecard, a third column beside the figures' tables.
-QVBoxLayout* TStatisticsWindow::BuildAdviceColumn() {
+void TStatisticsWindow::BuildResults(QWidget* content, QVBoxLayout& column) {
+    FResults = new TResultsLine(content);
+    MakeReadable(*FResults, "StatsResults");
+    SetFace(*FResults, kWhite);
+    FResults->setMargin(4);
+    column.addWidget(
+        Section(content, ResultsCaptionText(FGame.Results()), FResults, &FResultsCaption));
+
+    QLabel* honest = ReadableLabel(content, "StatsHonestLine");
+    honest->setText(QString::fromUtf8(kHonestLine));
+    honest->setFont(MakeFont(TFace::MsSansSerif, 12, {.Italic = true}));
+    column.addWidget(honest);
+}
+
+// The advice's scorecard, a third column beside the figures' tables, or
+// below them when the window is narrow.
+QVBoxLayout* TStatisticsWindow::BuildAdviceColumn(QWidget* content) {
     auto* column = new QVBoxLayout;
-    FAdvice = new TAdviceTable(this);
-    column->addWidget(Section(this, FAdvice->accessibleName(), FAdvice));
+    FAdvice = new TAdviceTable(content);
+    column->addWidget(Section(content, FAdvice->accessibleName(), FAdvice));
     column->addStretch();
     return column;
 }
 
 void TStatisticsWindow::Open() {
     if (isVisible()) {
-        raise(); // above the main window again, still without the focus
+        if (isMinimized()) {
+            showNormal();
+        }
+        raise(); // in front again, still without the focus
         return;
     }
     if (FPlace) {
@@ -199,6 +273,19 @@ void TStatisticsWindow::Open() {
     show();
     if (active != nullptr && active != this) {
         active->activateWindow();
+        raise(); // the desktop may raise the window it activates over the new one
+    }
+    // The desktop may put a frame of its own size round it, or place it
+    // itself: once shown, it is brought back inside the screen.
+    QTimer::singleShot(0, this, &TStatisticsWindow::KeepOnScreen);
+}
+
+// A minimised window is brought back rather than closed: it was not in view.
+void TStatisticsWindow::Toggle() {
+    if (isVisible() && !isMinimized()) {
+        hide();
+    } else {
+        Open();
     }
 }
 
@@ -220,40 +307,60 @@ void TStatisticsWindow::Draw() {
     HintRuns(*FRunTable, figures);
     FAdvice->Show(FGame.AdviceScore());
     FResultsCaption->setText(ResultsCaptionText(FGame.Results()));
-    FResults->setText(ResultsLineText(FGame.Results()));
-    FResults->setAccessibleName(FResultsCaption->text());
+    FResults->Show(FGame.Results());
     emit drawn();
 }
 
-// To the right of the main window where the screen has room, else to its
-// left, else over it, a little down and to the right.
 void TStatisticsWindow::PlaceBesideOwner() {
-    const QWidget* owner = parentWidget();
-    const QScreen* screen = owner->screen();
+    const QScreen* screen = FOwner->screen();
     if (screen == nullptr) {
         return;
     }
-    const QRect room = screen->availableGeometry();
-    // Before its first show the window has no frame yet: room for a title bar.
-    const QSize known = frameGeometry().size() - size();
-    const QSize frame = known.isEmpty() ? kUnknownFrame : known;
-    // A small screen gets a smaller window.
-    resize(size().boundedTo(room.size() - frame));
-    const QSize outer = size() + frame;
-    const QRect beside = owner->frameGeometry();
-    const std::array candidates{
-        QRect(QPoint(beside.right() + 1 + kGap, beside.top()), outer),
-        QRect(QPoint(beside.left() - kGap - outer.width(), beside.top()), outer),
-    };
-    for (const QRect& place : candidates) {
-        if (room.contains(place)) {
-            move(place.topLeft());
-            return;
+    const QSize frame = FrameExtra(*this);
+    const QWidget* board = FOwner->findChild<QWidget*>(QStringLiteral("Panel1"));
+    const QRect boardRect = board == nullptr
+                                ? FOwner->frameGeometry()
+                                : QRect(board->mapToGlobal(QPoint(0, 0)), board->size());
+    const QRect place = PlaceBeside({.Room = screen->availableGeometry(),
+                                     .Owner = FOwner->frameGeometry(),
+                                     .Board = boardRect,
+                                     .Wanted = size() + frame,
+                                     .Least = minimumSize() + frame});
+    resize(place.size() - frame);
+    move(place.topLeft());
+}
+
+// The whole frame, title bar included, stays inside the available area of
+// the screen it is on: after the desktop framed it and when it moves to
+// another monitor.
+void TStatisticsWindow::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || !isVisible()) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect inside = KeptInside(frame, screen->availableGeometry());
+    if (inside != frame) {
+        resize(inside.size() - FrameExtra(*this));
+        move(inside.topLeft());
+    }
+}
+
+// Side by side where the window is wide enough for it, one above the other
+// where it is not.
+void TStatisticsWindow::Reflow() {
+    const QBoxLayout::Direction direction =
+        width() >= kSideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    for (QBoxLayout* row : FFlowingRows) {
+        if (row->direction() != direction) {
+            row->setDirection(direction);
         }
     }
-    const QPoint over = beside.topLeft() + QPoint(6 * kGap, 6 * kGap);
-    move(std::max(room.left(), std::min(over.x(), room.right() + 1 - outer.width())),
-         std::max(room.top(), std::min(over.y(), room.bottom() + 1 - outer.height())));
+}
+
+void TStatisticsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Reflow();
 }
 
 void TStatisticsWindow::showEvent(QShowEvent* event) {
@@ -275,7 +382,7 @@ bool TStatisticsWindow::HandToOwner(const QKeyEvent& event) {
     QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
                    event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
                    event.isAutoRepeat(), event.count());
-    QApplication::sendEvent(parentWidget(), &copy);
+    QApplication::sendEvent(FOwner, &copy);
     return true;
 }
 

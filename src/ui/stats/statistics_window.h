@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -16,23 +17,28 @@ namespace quintaro::ui {
 class TAdviceTable;
 class TFigureTable;
 class TNumbersBoard;
+class TResultsLine;
 class TWheelView;
 
-// "Подробная статистика": the game's figures in detail, in a window of the
-// main window's own. It opens without taking the focus, so typing goes on at
-// the board, and hands the table's keys typed in it to the main window. It
-// draws the game only while it is on screen; Esc or its close box hides it.
+// "Подробная статистика": the game's figures in detail, in an ordinary window
+// of the program beside the main window, so that either comes to the front
+// when clicked. It opens without taking the focus, so typing goes on at the
+// board, and hands the table's keys typed in it to the main window. It draws
+// the game only while it is on screen; F2, Esc or its close box hides it.
 class TStatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The owner is the main window: the window stays above it, closes with it
-    // and gets the table's keys typed here.
+    // The owner is the main window: the window closes with it and hands it the
+    // table's keys typed here, but is no child of it that the desktop would
+    // keep above it.
     TStatisticsWindow(QWidget* owner, const TSpinGame& game);
 
-    // Shows the window where it was last, beside its owner the first time,
-    // without taking the focus.
+    // Shows the window where it was last, beside its owner's board the first
+    // time, without taking the focus.
     void Open();
+    // Open when hidden, hidden when open: the one key does both.
+    void Toggle();
     // The game changed: drawn again if on screen.
     void Follow();
 
@@ -46,25 +52,33 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void BuildContent();
-    QVBoxLayout* BuildAdviceColumn();
+    QVBoxLayout* BuildAdviceColumn(QWidget* content);
+    QBoxLayout* BuildTables(QWidget* content);
+    void BuildResults(QWidget* content, QVBoxLayout& column);
     void Draw();
     void PlaceBesideOwner();
+    void KeepOnScreen();
+    void Reflow();
     bool HandToOwner(const QKeyEvent& event);
 
+    QWidget* FOwner;
     const TSpinGame& FGame;
+    std::vector<QBoxLayout*> FFlowingRows; // side by side when wide, stacked when narrow
     TNumbersBoard* FBoard = nullptr;
     TWheelView* FWheel = nullptr;
     std::vector<TFigureTable*> FSetTables;
     TFigureTable* FRunTable = nullptr;
     TAdviceTable* FAdvice = nullptr;
+    QBoxLayout* FTablesRow = nullptr;
     QLabel* FResultsCaption = nullptr;
-    QLabel* FResults = nullptr;
+    TResultsLine* FResults = nullptr;
     std::optional<QPoint> FPlace; // where it was when last hidden
 };
 

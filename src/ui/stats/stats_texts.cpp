@@ -22,7 +22,47 @@ constexpr std::array kSideNames{
     TSideName{TTally::Low, "1-18"},    TSideName{TTally::High, "19-36"},
 };
 
+QString NumbersText(int count) {
+    return CountOf(count, "число", "числа", "чисел");
+}
+
+// "чаще всего: 3 числа", and the tie left out after it.
+// An empty game marks nothing and has nothing to leave out.
+QString MarkLegend(const char* mark, const TTableFigures& figures, std::size_t marked,
+                   const QString& leftOut) {
+    if (figures.ResultCount == 0) {
+        return QString::fromUtf8(mark);
+    }
+    QString text = QString::fromUtf8(mark) + QStringLiteral(": ");
+    text += marked > 0 ? NumbersText(static_cast<int>(marked))
+                       : QString::fromUtf8("ни одно не выделяется");
+    if (!leftOut.isEmpty()) {
+        text += QString::fromUtf8(" · ") + leftOut + QString::fromUtf8(" — без отметки");
+    }
+    return text;
+}
+
 } // namespace
+
+QString MostSeenLegend(const TTableFigures& figures) {
+    const TTieLeftOut& tie = figures.MostSeenLeftOut;
+    const QString leftOut = tie.Count == 0
+                                ? QString()
+                                : QString::fromUtf8("ещё ") + NumbersText(tie.Count) +
+                                      QString::fromUtf8(" выпали ") + TimesText(tie.Figure);
+    return MarkLegend("чаще всего", figures, figures.MostSeen.size(), leftOut);
+}
+
+QString LongestAbsentLegend(const TTableFigures& figures) {
+    const TTieLeftOut& tie = figures.LongestAbsentLeftOut;
+    QString leftOut;
+    if (tie.Count > 0) {
+        leftOut = tie.NeverSeen ? QString::fromUtf8("не выпадали: ") + NumbersText(tie.Count)
+                                : NumbersText(tie.Count) + QString::fromUtf8(" не было ") +
+                                      SpinsText(tie.Figure);
+    }
+    return MarkLegend("дольше всего не было", figures, figures.LongestAbsent.size(), leftOut);
+}
 
 QString TimesText(int hits) {
     return CountOf(hits, "раз", "раза", "раз");

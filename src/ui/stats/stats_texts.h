@@ -27,6 +27,12 @@ QString FairShareText(int tenths);
 // The name of an even-money side as the main window's readout writes it.
 QString SideName(TTally side);
 
+// The legend of the numbers board's marks: how many numbers each marks, and
+// the tie it leaves unmarked: "чаще всего: 1 число · ещё 20 чисел выпали
+// 1 раз — без отметки", "дольше всего не было: не выпадали 15 чисел — без отметки".
+QString MostSeenLegend(const TTableFigures& figures);
+QString LongestAbsentLegend(const TTableFigures& figures);
+
 // What a screen reader says of a number on the statistics board:
 // "17, чёрное: 3 раза, 5 спинов назад", or "17, чёрное: не было".
 QString NumberSpokenFigures(int number, const TNumberFigures& figures);

@@ -31,8 +31,10 @@ struct TWheelRadii {
 };
 constexpr TWheelRadii kRadii{0.22, 0.58, 0.78, 0.82, 0.06, 0.91};
 
-// One colour for each sector, so that neighbouring arcs stand apart.
-const std::array kArcColours{kYellow, kWhite, QColor(0xFF, 0xA0, 0x40), QColor(0x80, 0xFF, 0xFF)};
+// One colour for each sector, so that neighbouring arcs stand apart; none is
+// yellow, which is the last result's alone.
+const std::array kArcColours{QColor(0xFF, 0x80, 0xC8), kWhite, QColor(0xFF, 0xA0, 0x40),
+                             QColor(0x80, 0xFF, 0xFF)};
 // Each arc stops short of its ends by this part of a pocket.
 constexpr double kArcGap = 0.15;
 const QColor kLitOverlay{0xFF, 0xFF, 0x00, 0x70};
@@ -92,7 +94,7 @@ void PaintPocket(QPainter& painter, const TGeometry& wheel, const TWheelPicture&
         const double reach = span * pocket.Hits / std::max(1, picture.MostHits);
         const double outer = wheel.At(kRadii.RingInner - 0.02);
         painter.setBrush(colour);
-        painter.setPen(QPen(kYellow, 1));
+        painter.setPen(QPen(kSilver, 1));
         painter.drawPath(Band(wheel.Centre, outer - wheel.At(reach), outer, from + 1, to - 1));
     }
 }
@@ -103,8 +105,8 @@ void PaintPocketNumber(QPainter& painter, const TGeometry& wheel, const TWheelPo
     const double radius = wheel.At((kRadii.RingInner + kRadii.RingOuter) / 2);
     painter.save();
     painter.translate(AtAngle(wheel.Centre, radius, angle));
-    painter.rotate(angle + 90);
-    painter.setPen(pocket.Last ? kBlack : kYellow);
+    painter.rotate(ReadableTurn(angle));
+    painter.setPen(pocket.Last ? kBlack : kWhite);
     const double box = wheel.At(kRadii.RingOuter - kRadii.RingInner);
     painter.drawText(QRectF(-box / 2, -box / 2, box, box), Qt::AlignCenter,
                      QString::number(pocket.Number));
@@ -118,11 +120,10 @@ void PaintArcName(QPainter& painter, const TGeometry& wheel, const TSectorArc& a
     const QString name =
         QString::fromUtf8(arc.Name.data(), static_cast<qsizetype>(arc.Name.size()));
     const double radius = wheel.At(kRadii.Names + kRadii.ArcStep * arc.Ring);
-    const bool lower = std::sin(angle * std::numbers::pi / 180.0) > 0;
     const QSizeF box = painter.fontMetrics().size(Qt::TextSingleLine, name);
     painter.save();
     painter.translate(AtAngle(wheel.Centre, radius, angle));
-    painter.rotate(lower ? angle - 90 : angle + 90);
+    painter.rotate(ReadableTurn(angle));
     painter.setPen(colour);
     painter.drawText(QRectF(-box.width() / 2 - 1, -box.height() / 2, box.width() + 2, box.height()),
                      Qt::AlignCenter, name);
@@ -144,6 +145,11 @@ void PaintArc(QPainter& painter, const TGeometry& wheel, const TSectorArc& arc) 
 }
 
 } // namespace
+
+double ReadableTurn(double degrees) {
+    const bool lower = std::sin(degrees * std::numbers::pi / 180.0) > 1e-9;
+    return lower ? degrees - 90 : degrees + 90;
+}
 
 TWheelView::TWheelView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StatsWheel"));

@@ -8,6 +8,12 @@
 
 namespace quintaro::ui {
 
+// The turn, in degrees clockwise, that sets text along the ring at a screen
+// angle (degrees from three o'clock, clockwise) the readable way: its top
+// toward the rim on the upper half, toward the hub on the lower half, as a
+// printed racetrack has it, so that nothing reads upside down.
+double ReadableTurn(double degrees);
+
 // The wheel drawn with QPainter at whatever size the window gives it: the
 // pockets in wheel order, each with its hits as a bar toward the hub, the
 // last result and its neighbours lit, the sectors as arcs outside the ring.
