@@ -172,7 +172,7 @@ TUnusualLegend::TUnusualLegend(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new TUnusualSample(this));
     FWords = new QLabel(this);
-    SetTextColour(*FWords, kYellow);
+    SetTextColour(*FWords, kWhite);
     row->addWidget(FWords);
     row->addStretch();
     Show(0);
