@@ -15,11 +15,14 @@
 #include "ui/stats/wheel_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolTip>
 
 #include <vector>
 
@@ -154,12 +157,18 @@ void TAdviceTableTest::numberHintGivesWhatAFairWheelGives() {
         "17, чёрное: 3 раза, 5 спинов назад. На честном колесе за 40 спинов обычно 0–3 раза, "
         "в среднем 1,1. Перерыв с последнего раза на честном колесе обычен любой, вплоть до "
         "«не было» за 40 спинов.");
-    QCOMPARE(cell.toolTip(), hint);
+    QCOMPARE(cell.Hint(), hint);
     QCOMPARE(Description(const_cast<ui::TNumberCell*>(&cell)), hint);
+    // Shown as the tooltip when the toolkit asks for one.
+    const QPoint inside(cell.width() / 2, cell.height() / 2);
+    QHelpEvent help(QEvent::ToolTip, inside, cell.mapToGlobal(inside));
+    QApplication::sendEvent(const_cast<ui::TNumberCell*>(&cell), &help);
+    QTRY_COMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
     QVERIFY(!cell.Marks().Unusual);
     // A new game of as many results, without 17, tells of the new game.
     Paste(Others(40), true);
-    QVERIFY(cell.toolTip().startsWith(
+    QVERIFY(cell.Hint().startsWith(
         QString::fromUtf8("17, чёрное: не было. На честном колесе за 40 спинов")));
 }
 

@@ -5,8 +5,10 @@
 #include "ui/colours.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/figure_words.h"
+#include "ui/stats/hinted_cell.h"
 #include "ui/stats/stats_texts.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,83 +16,59 @@
 #include <QPainterPath>
 
 #include <array>
-#include <map>
-#include <tuple>
+#include <mutex>
 
 namespace quintaro::ui {
 
 namespace {
 
-// Orange: neither the yellow nor the white of the other marks, and readable
-// behind black figures in a table.
-const QColor kUnusualColour{0xFF, 0x8C, 0x00};
 constexpr int kCornerSize = 12;
 
-// A figure of a table cell: what it counts and of how many numbers, and the
-// value to check; Kind empty for a cell that is no count (the fair share).
-struct TCellFigure {
-    std::optional<TFigureKind> Kind;
-    int Favourable = 0;
-    int Value = 0;
+// The cells ShowSets and ShowRuns made are the tables' hinted cells.
+void HintCell(TFigureTable& table, int row, int column, const TCellFigure& figure, int spins) {
+    if (auto* cell = dynamic_cast<THintedCell*>(table.item(row, column))) {
+        cell->Hint(figure, spins);
+    }
+}
+
+// A hinted label to a screen reader: static text named by its figures, its
+// description its hint.
+class THintedLabelAccessible : public QAccessibleWidget {
+public:
+    THintedLabelAccessible(QWidget* widget, const THintedLabel& label)
+        : QAccessibleWidget(widget, QAccessible::StaticText), FLabel(label) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Description ? FLabel.Hint() : QAccessibleWidget::text(kind);
+    }
+
+private:
+    const THintedLabel& FLabel;
 };
 
-// The sentences depend only on the figure, the set's size and the game's
-// length, and every result asks for some hundred of them: each is written once.
-const QString& Expectation(TFigureKind kind, int favourable, int spins) {
-    static std::map<std::tuple<TFigureKind, int, int>, QString> written;
-    const auto key = std::make_tuple(kind, favourable, spins);
-    auto found = written.find(key);
-    if (found == written.end()) {
-        found =
-            written.emplace(key, ExpectationText(kind, UsualRange(kind, favourable, spins), spins))
-                .first;
+QAccessibleInterface* HintedLabelAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto* label = dynamic_cast<const THintedLabel*>(object);
+    if (widget == nullptr || label == nullptr || className != QLatin1String("QLabel")) {
+        return nullptr;
     }
-    return found->second;
-}
-
-QString HeaderText(const QTableWidgetItem* header) {
-    return header == nullptr ? QString()
-                             : header->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-// Sets a cell's tooltip, description and mark, only when they change: a
-// changed cell is painted again.
-void HintCell(TFigureTable& table, int row, int column, const TCellFigure& figure, int spins) {
-    QTableWidgetItem* cell = table.item(row, column);
-    if (cell == nullptr) {
-        return;
-    }
-    QString hint = HeaderText(table.verticalHeaderItem(row)) + QStringLiteral(", ") +
-                   HeaderText(table.horizontalHeaderItem(column)).toLower() + QStringLiteral(": ") +
-                   cell->text() + QLatin1Char('.');
-    bool outside = false;
-    if (figure.Kind && spins > 0) {
-        const TFigureCheck check =
-            CheckFigure(*figure.Kind, figure.Favourable, spins, figure.Value);
-        hint += QLatin1Char(' ') + ExpectationText(*figure.Kind, check.Range, spins);
-        outside = check.Outside;
-    } else if (!figure.Kind) {
-        hint += QString::fromUtf8(" Доля этих чисел на колесе: %1 из 37.").arg(figure.Favourable);
-    }
-    if (outside) {
-        hint += QLatin1Char(' ') + QString::fromUtf8(kOutsideWords);
-    }
-    if (cell->toolTip() != hint) {
-        cell->setToolTip(hint);
-        cell->setData(Qt::AccessibleDescriptionRole, hint);
-        cell->setBackground(outside ? QBrush(kUnusualColour) : QBrush());
-    }
+    return new THintedLabelAccessible(widget, *label);
 }
 
 } // namespace
+
+void InstallHintedLabelAccessibility() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(HintedLabelAccessible); });
+}
 
 QString NumberHint(int number, const TNumberFigures& figures, int spins) {
     QString hint = NumberSpokenFigures(number, figures) + QLatin1Char('.');
     if (spins == 0) {
         return hint;
     }
-    hint += QLatin1Char(' ') + Expectation(TFigureKind::Hits, 1, spins) + QLatin1Char(' ') +
-            Expectation(TFigureKind::SpinsSince, 1, spins);
+    hint += QLatin1Char(' ') + ExpectationFor(TFigureKind::Hits, 1, spins) + QLatin1Char(' ') +
+            ExpectationFor(TFigureKind::SpinsSince, 1, spins);
     if (NumberUnusual(figures, spins)) {
         hint += QLatin1Char(' ') + QString::fromUtf8(kOutsideWords);
     }

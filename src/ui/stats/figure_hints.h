@@ -18,6 +18,17 @@ class TFigureTable;
 // A number's tooltip and description: its figures as a reader hears them,
 // then what a fair wheel gives for each in as many spins.
 QString NumberHint(int number, const TNumberFigures& figures, int spins);
+// A label whose tooltip and description are written when they are asked for.
+class THintedLabel {
+public:
+    virtual ~THintedLabel() = default;
+    virtual QString Hint() const = 0;
+};
+
+// Makes a THintedLabel static text to a screen reader, its description its
+// Hint(), written when the reader asks; installed once.
+void InstallHintedLabelAccessibility();
+
 // Whether a number's hits or spins since it was seen stand outside their usual range.
 bool NumberUnusual(const TNumberFigures& figures, int spins);
 

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace quintaro::ui {
 
@@ -96,6 +98,17 @@ QString UnusualLegendText(int spins) {
     return QString::fromUtf8("вне обычных пределов; и на честном колесе за ") + SpinsWords(spins) +
            QString::fromUtf8(" за них выходят в среднем ") +
            DecimalText(ExpectedNumbersOutside(spins)) + QString::fromUtf8(" числа из 37");
+}
+
+const QString& ExpectationFor(TFigureKind kind, int favourable, int spins) {
+    static std::map<std::tuple<TFigureKind, int, int>, QString> written;
+    const auto key = std::make_tuple(kind, favourable, spins);
+    auto found = written.find(key);
+    if (found == written.end()) {
+        const QString sentence = ExpectationText(kind, UsualRange(kind, favourable, spins), spins);
+        found = written.emplace(key, sentence).first;
+    }
+    return found->second;
 }
 
 QString ScoreRangeText(const TScoreRow& row) {

@@ -19,6 +19,11 @@ QString SignedText(int value);
 // sentence: "На честном колесе за 40 спинов обычно 0–3 раза, в среднем 1,1."
 QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins);
 
+// The same for the program's wheel, a set of favourable numbers and a game of
+// spins results, each sentence written once and kept: every result asks for
+// some hundred of them.
+const QString& ExpectationFor(TFigureKind kind, int favourable, int spins);
+
 // Said of a figure outside its usual range.
 inline constexpr char kOutsideWords[] = "Это вне обычных пределов.";
 

@@ -8,7 +8,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,6 +136,7 @@ TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(
     setMinimumSize(kMinimumCell, kMinimumCell);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::TabFocus);
+    InstallHintedLabelAccessibility();
     Show({}, {});
 }
 
@@ -141,15 +144,8 @@ TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(
 // told of each change, and most cells stay as they were from one result to
 // the next.
 void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int spins) {
-    const bool changed = figures != FFigures || marks != FMarks || accessibleName().isEmpty();
-    // What a fair wheel gives changes with the game's length, for every cell.
-    if (changed || spins != FSpins) {
-        FSpins = spins;
-        const QString hint = NumberHint(FNumber, figures, spins);
-        setToolTip(hint);
-        setAccessibleDescription(hint);
-    }
-    if (!changed) {
+    FSpins = spins; // the hint follows it, written when asked for
+    if (figures == FFigures && marks == FMarks && !accessibleName().isEmpty()) {
         return;
     }
     FFigures = figures;
@@ -157,6 +153,19 @@ void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int sp
     setAccessibleName(CellName(FNumber, figures, marks));
     FPainted.Invalidate();
     update();
+}
+
+QString TNumberCell::Hint() const {
+    return NumberHint(FNumber, FFigures, FSpins);
+}
+
+// The tooltip is written when it is to be shown, not at every result.
+bool TNumberCell::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Hint(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 QRect TNumberCell::TextArea() const {

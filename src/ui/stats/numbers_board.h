@@ -25,7 +25,7 @@ struct TNumberMarks {
 // One number of the statistics board: its tile colour, its number, its hits
 // and the spins since it was last seen, painted; its figures in words for a
 // screen reader. A label, so that a reader takes it for text to read.
-class TNumberCell : public QLabel {
+class TNumberCell : public QLabel, public THintedLabel {
 public:
     TNumberCell(QWidget* parent, int number);
 
@@ -33,10 +33,14 @@ public:
     void Show(const TNumberFigures& figures, TNumberMarks marks, int spins = 0);
     const TNumberFigures& Figures() const { return FFigures; }
     TNumberMarks Marks() const { return FMarks; }
+    // Its figures in words with what a fair wheel gives in as many spins: its
+    // tooltip and screen-reader description, written when asked for.
+    QString Hint() const override;
     // Where the figures are drawn: inside the ring the marks are drawn in.
     QRect TextArea() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
