@@ -244,7 +244,8 @@ void TForm1::CentreOnScreen() {
 
 // False when the banner file cannot be opened: start-up ends there.
 bool TForm1::LoadBanner() {
-    const TBannerLoad load = LoadBannerFile(ProgramFile(kBannerFileName));
+    const TBannerLoad load =
+        LoadBannerFile(ProgramFile(kBannerFileName), ShownSize(*FControls.Image2));
     if (load.Status == TBannerStatus::Loaded) {
         FControls.Image2->setPixmap(QPixmap::fromImage(load.Picture));
         return true;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 
 #include <filesystem>
 #include <utility>
@@ -50,11 +51,33 @@ std::filesystem::path SystemPath(const QString& path) {
 #endif
 }
 
+// The banner as shipped, the picture its prepared stretches were made from.
+const QString kShippedBanner = QStringLiteral(":/stretched/bnr.jpg");
+
+// The prepared stretch, when the file holds the shipped banner byte for byte; a null image for any
+// other file, which is then decoded as always. Only a file of the shipped size is read here.
+QImage PreparedShippedBanner(const QString& path, QSize shownAt) {
+    const QImage prepared = PreparedStretch(kShippedBanner, shownAt);
+    const QResource shipped(kShippedBanner);
+    if (prepared.isNull() || !shipped.isValid() ||
+        QFileInfo(path).size() != shipped.uncompressedSize()) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll() == shipped.uncompressedData() ? prepared : QImage();
+}
+
 } // namespace
 
-TBannerLoad LoadBannerFile(const QString& path) {
+TBannerLoad LoadBannerFile(const QString& path, QSize shownAt) {
     if (IsSpecialFile(path)) {
         return CannotOpen(path, QStringLiteral("Not a regular file"));
+    }
+    if (const QImage prepared = PreparedShippedBanner(path, shownAt); !prepared.isNull()) {
+        return {TBannerStatus::Loaded, prepared, {}};
     }
     TPictureResult result = DecodePictureFile(SystemPath(path));
     if (result.Status == TPictureStatus::CannotOpen) {

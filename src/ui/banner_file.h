@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace quintaro::ui {
@@ -22,7 +23,9 @@ struct TBannerLoad {
     QString Message;
 };
 
-// Reads and decodes the banner file at the given full path.
-TBannerLoad LoadBannerFile(const QString& path);
+// Reads and decodes the banner file at the given full path. Where the file is the very banner the
+// program ships and the build prepared that one stretched to shownAt (in device pixels), Picture
+// is the prepared copy instead, already at the size it is shown: nothing to decode or stretch.
+TBannerLoad LoadBannerFile(const QString& path, QSize shownAt = {});
 
 } // namespace quintaro::ui

@@ -54,9 +54,17 @@ TPendingPicture* PendingOn(QLabel& picture) {
 
 } // namespace
 
+QSize ShownSize(const QLabel& picture) {
+    return picture.contentsRect().size() * picture.devicePixelRatio();
+}
+
 void ShowStretched(QLabel& picture, const QString& resourcePath) {
     picture.setScaledContents(true);
-    picture.setPixmap(QPixmap::fromImage(LoadScreenImage(resourcePath)));
+    // A copy the build stretched to the control's size already is what the label would make of
+    // the whole picture; it then draws it as it is.
+    const QImage prepared = PreparedStretch(resourcePath, ShownSize(picture));
+    picture.setPixmap(
+        QPixmap::fromImage(prepared.isNull() ? LoadScreenImage(resourcePath) : prepared));
 }
 
 void ShowStretchedWhenPainted(QLabel& picture, const QString& resourcePath) {
@@ -78,15 +86,19 @@ TFittedPicture::TFittedPicture(QWidget* parent, QString resourcePath)
 void TFittedPicture::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     const qreal ratio = devicePixelRatio();
-    const QSize shown = contentsRect().size() * ratio;
+    const QSize shown = ShownSize(*this);
     if (shown.isEmpty() || pixmap().size() == shown) {
         return;
     }
     // The same smooth stretch the label would make while painting, so the screen shows the same
-    // pixels; the label then finds the picture at its size and draws it as it is.
-    const QImage picture = LoadScreenImage(FResourcePath);
-    QPixmap fitted =
-        QPixmap::fromImage(picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // pixels; the label then finds the picture at its size and draws it as it is. At the size the
+    // window opens at the build has made that stretch already: decoding and stretching the
+    // background was a quarter of the start-up's work.
+    QImage stretched = PreparedStretch(FResourcePath, shown);
+    if (stretched.isNull()) {
+        stretched = StretchedImage(LoadScreenImage(FResourcePath), shown);
+    }
+    QPixmap fitted = QPixmap::fromImage(stretched);
     fitted.setDevicePixelRatio(ratio);
     setPixmap(fitted);
 }

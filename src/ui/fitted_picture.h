@@ -8,7 +8,11 @@ namespace quintaro::ui {
 
 // The window's pictures, each stretched over its whole control.
 
-// A picture from the program's resources, stretched whatever the control's size.
+// The size a stretched picture is drawn at on the control, in the screen's own pixels.
+QSize ShownSize(const QLabel& picture);
+
+// A picture from the program's resources, stretched whatever the control's size. Where the build
+// prepared it at the control's present size, the control holds that copy.
 void ShowStretched(QLabel& picture, const QString& resourcePath);
 
 // The same, for a picture that may be replaced before anyone sees it: it is decoded only when the

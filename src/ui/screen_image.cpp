@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QResource>
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,26 @@ QImage LoadScreenImage(const QString& resourcePath) {
     TPictureResult result = DecodePictureMemory(
         reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
     return result.Ok() ? ToScreenImage(std::move(result.Picture)) : QImage();
+}
+
+QImage StretchedImage(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QString PreparedStretchPath(const QString& resourcePath, QSize size) {
+    const QString name = resourcePath.mid(resourcePath.lastIndexOf(u'/') + 1);
+    return QStringLiteral(":/stretched/%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
+}
+
+QImage PreparedStretch(const QString& resourcePath, QSize size, QImage::Format format) {
+    const QResource prepared(PreparedStretchPath(resourcePath, size));
+    const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(std::uint32_t));
+    // A compressed resource would have to be unpacked into memory of its own first.
+    if (!prepared.isValid() || prepared.compressionAlgorithm() != QResource::NoCompression ||
+        size.isEmpty() || prepared.size() != rowBytes * size.height()) {
+        return {};
+    }
+    return QImage(prepared.data(), size.width(), size.height(), rowBytes, format);
 }
 
 } // namespace quintaro::ui

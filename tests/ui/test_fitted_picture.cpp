@@ -5,12 +5,15 @@
 #include "test_registry.h"
 
 #include "image/picture_decoder.h"
+#include "ui/banner_file.h"
 #include "ui/fitted_picture.h"
+#include "ui/screen_image.h"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quintaro;
@@ -20,6 +23,11 @@ namespace {
 const QString kBackground = QStringLiteral(":/background.jpg");
 const QString kBanner = QStringLiteral(":/banner.jpg");
 const QSize kBannerSize{160, 600};
+// The background's size as the window opens: its whole client area.
+const QSize kOpeningSize{999, 547};
+constexpr bool kBuildPreparesStretches = QUINTARO_PREPARED_STRETCHES;
+// The banner's control, where the shipped banner is shown.
+const QSize kBannerShown{161, 497};
 
 // The resource decoded and copied pixel by pixel into an image of its own: the plain road,
 // beside the program's, which hands the decoder's rows to the image as they are.
@@ -60,6 +68,12 @@ private slots:
     void showsWhatAStretchingLabelShows_data();
     void showsWhatAStretchingLabelShows();
     void followsItsSize();
+    void preparedStretchIsTheStretchItSpares_data();
+    void preparedStretchIsTheStretchItSpares();
+    void preparedStretchOnlyWhereMade_data();
+    void preparedStretchOnlyWhereMade();
+    void shippedBannerComesPrepared_data();
+    void shippedBannerComesPrepared();
     void stretchedShowsWhatAStretchingLabelShows_data();
     void stretchedShowsWhatAStretchingLabelShows();
     void waitingPictureNeverReplacesOneSetBefore();
@@ -95,6 +109,84 @@ void TFittedPictureTest::followsItsSize() {
     QCOMPARE(fitted.pixmap().size(), QSize(400, 300));
     fitted.resize(640, 200);
     QTRY_COMPARE(fitted.pixmap().size(), QSize(640, 200));
+}
+
+// The build's copies of the pictures the window opens with hold exactly the stretch the controls
+// would make themselves: a copy made from another picture, by another stretch or in another byte
+// order shows here, before any grab of the window.
+void TFittedPictureTest::preparedStretchIsTheStretchItSpares_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("background") << kBackground << kOpeningSize;
+    QTest::newRow("shipped banner") << QStringLiteral(":/stretched/bnr.jpg") << kBannerShown;
+    QTest::newRow("advisor's picture") << QStringLiteral(":/advisor.jpg") << QSize(241, 145);
+}
+
+void TFittedPictureTest::preparedStretchIsTheStretchItSpares() {
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    const QImage prepared = ui::PreparedStretch(resource, size);
+    if (!kBuildPreparesStretches) {
+        QVERIFY(prepared.isNull());
+        QSKIP("a cross build stretches at run time");
+    }
+    QVERIFY(!prepared.isNull());
+    QCOMPARE(prepared.format(), QImage::Format_RGB32);
+    QCOMPARE(prepared, ui::StretchedImage(ui::LoadScreenImage(resource), size));
+}
+
+void TFittedPictureTest::preparedStretchOnlyWhereMade_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("a pixel narrower") << kBackground << QSize(998, 547);
+    QTest::newRow("a pixel lower") << kBackground << QSize(999, 546);
+    QTest::newRow("the picture's own size") << kBackground << QSize(1000, 626);
+    QTest::newRow("another picture") << kBanner << kOpeningSize;
+    QTest::newRow("no size") << kBackground << QSize(0, 0);
+    QTest::newRow("no picture") << QStringLiteral(":/missing.jpg") << kOpeningSize;
+}
+
+void TFittedPictureTest::preparedStretchOnlyWhereMade() {
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QVERIFY(ui::PreparedStretch(resource, size).isNull());
+}
+
+// The banner beside the program is taken ready stretched only when it is the shipped one, byte for
+// byte, and shown at the size it was prepared for; any other file or size is decoded as before.
+void TFittedPictureTest::shippedBannerComesPrepared_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QSize>("shownAt");
+    QTest::addColumn<QSize>("pictureSize");
+    // A cross build prepared nothing, so there the file is decoded too.
+    const QSize prepared = kBuildPreparesStretches ? kBannerShown : kBannerSize;
+    QTest::newRow("shipped, at its control's size") << false << kBannerShown << prepared;
+    QTest::newRow("shipped, at scale 2") << false << kBannerShown * 2 << kBannerSize;
+    QTest::newRow("shipped, no size given") << false << QSize() << kBannerSize;
+    QTest::newRow("same length, one byte else") << true << kBannerShown << kBannerSize;
+}
+
+void TFittedPictureTest::shippedBannerComesPrepared() {
+    QFETCH(bool, edited);
+    QFETCH(QSize, shownAt);
+    QFETCH(QSize, pictureSize);
+    QFile shipped(QStringLiteral(QUINTARO_RESOURCE_DIR "/bnr.jpg"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    if (edited) {
+        bytes[14] = char(bytes[14] ^ 1); // the header's pixel density: the same picture decodes
+    }
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("bnr.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const ui::TBannerLoad load = ui::LoadBannerFile(file.fileName(), shownAt);
+    QCOMPARE(load.Status, ui::TBannerStatus::Loaded);
+    QCOMPARE(load.Picture.size(), pictureSize);
+    if (pictureSize == kBannerShown) {
+        const ui::TBannerLoad decoded = ui::LoadBannerFile(file.fileName());
+        QCOMPARE(load.Picture, ui::StretchedImage(decoded.Picture, kBannerShown));
+    }
 }
 
 void TFittedPictureTest::stretchedShowsWhatAStretchingLabelShows_data() {

@@ -223,7 +223,13 @@ void TFormAccessTest::windowCarriesTheProgramsIcon() {
     const QIcon icon = ui::ProgramIcon();
     QCOMPARE(icon.availableSizes(), sizes);
     for (const QSize size : sizes) {
-        QCOMPARE(icon.pixmap(size).size(), size);
+        // Pixel for pixel what an icon made from the file itself draws, the build's copy or not.
+        QIcon fromFile;
+        fromFile.addFile(QStringLiteral(":/icons/quintaro-%1.png").arg(size.width()), size);
+        const QImage drawn = icon.pixmap(size).toImage();
+        QCOMPARE(drawn.size(), size);
+        QVERIFY2(drawn == fromFile.pixmap(size).toImage(),
+                 qPrintable(QString::number(size.width())));
     }
     QCOMPARE(Form().windowIcon().availableSizes(), sizes);
     const TIconTheme theme;
