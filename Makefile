@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 override CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
-.PHONY: run test build configure sanitize fuzz package windows test-windows
+.PHONY: run test check build configure sanitize fuzz package windows test-windows
 
 # The program alone: neither the tests nor the benchmarks, whose packages only
 # `make test` installs.
@@ -20,6 +20,18 @@ test:
 	scripts/install-deps test
 	$(MAKE) build CMAKE_ARGS="$(CMAKE_ARGS) -DQUINTARO_BUILD_TESTS=ON -DQUINTARO_BUILD_BENCH=ON"
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The quick checks, before any build: every C++ file as clang-format writes it, clang-tidy with
+# .clang-tidy over the program's sources (on a build folder configured for it, nothing compiled),
+# the licence lines, no include cycle and no upward include between folders (see README.md).
+check:
+	scripts/install-deps check
+	scripts/check-format
+	scripts/check-spdx
+	scripts/check-role-lines
+	scripts/check-include-cycles
+	scripts/check-folder-rule
+	scripts/check-tidy -j $(JOBS)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

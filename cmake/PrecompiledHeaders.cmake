@@ -33,11 +33,14 @@ endfunction()
 
 # quintaro_reuse_precompiled(FROM TARGET ...): each TARGET takes the headers precompiled for FROM
 # instead of compiling them again. Targets that link the toolkit's test library share them only
-# within one folder: that library defines the folder's path for its headers.
+# within one folder: that library defines the folder's path for its headers. Each TARGET compiles
+# with FROM's own definitions too (the toolkit's strict modes of the program's code), so that the
+# headers are used, and built alike with or without them.
 function(quintaro_reuse_precompiled from)
-    if(QUINTARO_PRECOMPILE_HEADERS)
-        foreach(target IN LISTS ARGN)
+    foreach(target IN LISTS ARGN)
+        target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${from},COMPILE_DEFINITIONS>)
+        if(QUINTARO_PRECOMPILE_HEADERS)
             target_precompile_headers(${target} REUSE_FROM ${from})
-        endforeach()
-    endif()
+        endif()
+    endforeach()
 endfunction()

@@ -4,5 +4,5 @@
 # there, as `cmake --install` puts them beside the installed one.
 function(quintaro_program_files folder)
     configure_file(${PROJECT_SOURCE_DIR}/resources/bnr.jpg ${folder}/bnr.jpg COPYONLY)
-    configure_file(${PROJECT_SOURCE_DIR}/src/ui/banner-link.txt.in ${folder}/banner-link.txt @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/src/ui/desktop/banner-link.txt.in ${folder}/banner-link.txt @ONLY)
 endfunction()

@@ -2,7 +2,7 @@
 // Writes arbitrary bytes as the banner link file and reads the link back, then turns it into the
 // address a click would open. The link must be one trimmed line within the cap, whatever the file
 // holds.
-#include "ui/banner_link.h"
+#include "ui/desktop/banner_link.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,9 +2,9 @@
 // The program's entry: one window, the event loop, and the end of the program
 // when the window closes.
 #include "ui/Unit1.h"
-#include "ui/display_guard.h"
-#include "ui/fonts.h"
-#include "ui/program_icon.h"
+#include "ui/desktop/display_guard.h"
+#include "ui/desktop/program_icon.h"
+#include "ui/kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
     // name, whatever the executable is called.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     // The free stand-ins the Windows packages carry, where a designed face is missing.
-    AddFontFolder(QDir(QCoreApplication::applicationDirPath()).filePath(kFontFolderName));
+    AddFontFolder(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QString::fromLatin1(kFontFolderName)));
     TForm1 form(ProgramFormOptions());
     form.show();
     // Without a window manager nothing would give the window the keyboard.

@@ -6,7 +6,7 @@
 #include "run_until_drawn.h"
 
 #include "ui/Unit1.h"
-#include "ui/display_guard.h"
+#include "ui/desktop/display_guard.h"
 
 #include <QApplication>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's advice: the probability line of each even-money pair and the bet it advises.
 #include "game/advice.h"
 
 #include "game/wheel_table.h"
@@ -11,9 +12,21 @@ namespace quintaro {
 
 namespace {
 
+struct TSideWords {
+    TTally Tally;
+    std::string_view AdvicePrefix; // the advice is the prefix and the side's name
+    void (*Mark)(TGameReadout&);
+};
+
+struct TPairSides {
+    TSideWords First;
+    TSideWords Second;
+};
+
+// A side's texts, made once from its name.
 struct TSideText {
-    std::string_view ProbabilityLabel;
-    std::string_view AdviceLine;
+    std::string ProbabilityLabel; // "Чёрное = "
+    std::string AdviceLine;       // "Ставь на Чёрное"
     void (*Mark)(TGameReadout&);
 };
 
@@ -49,11 +62,16 @@ void MarkHigh(TGameReadout& r) {
 }
 
 // Indexed by TPair; the letters of "O O" and "O" are Latin capitals.
-constexpr std::array<TPairText, 3> kPairs{{
-    {{"Чёрное = ", "Ставь на Чёрное", MarkBlack}, {"Красное = ", "Ставь на Красное", MarkRed}},
-    {{"EVEN = ", "Ставь на EVEN", MarkEven}, {"ODD = ", "Ставь на ODD", MarkOdd}},
-    {{"1-18 = ", "Ставь на: 1-18", MarkLow}, {"19-36 = ", "Ставь на: 19-36", MarkHigh}},
+constexpr std::array<TPairSides, 3> kPairs{{
+    {{TTally::Black, "Ставь на ", MarkBlack}, {TTally::Red, "Ставь на ", MarkRed}},
+    {{TTally::Even, "Ставь на ", MarkEven}, {TTally::Odd, "Ставь на ", MarkOdd}},
+    {{TTally::Low, "Ставь на: ", MarkLow}, {TTally::High, "Ставь на: ", MarkHigh}},
 }};
+
+TSideText TextOf(const TSideWords& side) {
+    const std::string name(TallyName(side.Tally));
+    return {name + " = ", std::string(side.AdvicePrefix) + name, side.Mark};
+}
 
 // The advisor box is shown from the eighth result of a game on, and greets
 // the twelfth.
@@ -61,7 +79,14 @@ constexpr int kFirstResultShown = 8;
 constexpr int kGreetedResult = 12;
 
 const TPairText& TextOf(TPair pair) {
-    return kPairs[static_cast<std::size_t>(pair)];
+    static const std::array<TPairText, 3> texts = [] {
+        std::array<TPairText, 3> made;
+        for (std::size_t index = 0; index < kPairs.size(); ++index) {
+            made[index] = {TextOf(kPairs[index].First), TextOf(kPairs[index].Second)};
+        }
+        return made;
+    }();
+    return texts[static_cast<std::size_t>(pair)];
 }
 
 void AdviseSide(const TSideText& side, int figure, int threshold, TLineWriter& advice,

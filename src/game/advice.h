@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's advice: the probability line of each even-money pair and the bet it advises.
 #pragma once
 
 #include "game/game_readout.h"

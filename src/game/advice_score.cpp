@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The advice judged by each next result, and the scorecard worked out from the bets.
 #include "game/advice_score.h"
 
 #include "game/wheel_table.h"

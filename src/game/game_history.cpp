@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's undo and redo, as snapshots of the game before each step.
 #include "game/game_history.h"
 
 #include <algorithm>

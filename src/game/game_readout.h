@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The display record the engine fills and the window draws: texts, indicator and advisor state.
 #pragma once
 
 #include <string>
@@ -8,11 +9,9 @@ namespace quintaro {
 
 enum class TIndicatorColour { Silver, Black, Red };
 
-// Free: the indicator stands with its left edge at kIndicatorFreeLeft inside
-// its bar; docked: it fills the bar's height at that end.
+// Free: the indicator stands at its own place near the left of its bar; docked: it fills the
+// bar's height at that end. Where that is in pixels is the window's.
 enum class TIndicatorPlacement { Free, DockedLeft, DockedRight };
-
-inline constexpr int kIndicatorFreeLeft = 72;
 
 // Everything the window shows of a game, one field per display element, each
 // named after the control that shows it. Texts are UTF-8.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's limits on a game's results, shared by the game record and the paste reader.
 #pragma once
 
 #include <algorithm>

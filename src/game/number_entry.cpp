@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's typed entry of results, one key at a time, with the waiting first digit.
 #include "game/number_entry.h"
 
 #include "game/wheel_table.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's readout boxes as text: lines written over last cycle's, as the boxes keep them.
 #include "game/readout_text.h"
 
 #include <charconv>

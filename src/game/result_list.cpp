@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's reader of a pasted list of results: tokens, faults by place, and the verdict.
 #include "game/result_list.h"
 
 #include "game/readout_text.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's reader of a pasted list of results: tokens, faults by place, and the verdict.
 #pragma once
 
 #include "game/game_results.h"

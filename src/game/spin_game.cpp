@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's game record and its compute cycle: one result in, the readout out.
 #include "game/spin_game.h"
 
 #include "game/readout_text.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's recent-result windows of each even-money pair and their share.
 #include "game/spin_window.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's tally lines and percentages, from the tallies and the move count.
 #pragma once
 
 #include "game/readout_text.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's figures for the statistics window: hits, absences, runs and sectors.
 #include "game/table_figures.h"
 
 #include "game/wheel_table.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's figures for the statistics window: hits, absences, runs and sectors.
 #pragma once
 
 #include "game/game_results.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Exact distributions of the figures on a fair wheel, by small dynamic programmes, and their tables.
 #include "game/usual_ranges.h"
 
 #include "game/game_results.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's wheel as it turns: pocket order and the racetrack's sectors.
 #include "game/wheel_layout.h"
 
 #include <bit>

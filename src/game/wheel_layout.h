@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's wheel as it turns: pocket order and the racetrack's sectors.
 #pragma once
 
 #include "game/wheel_table.h"

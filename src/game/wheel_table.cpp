@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's table of the 37 results, their classification and their place on the table.
 #include "game/wheel_table.h"
 
 #include <stdexcept>
@@ -50,6 +51,13 @@ const TWheelEntry& WheelEntry(int number) {
         throw std::out_of_range("roulette result " + std::to_string(number) + " is outside 0-36");
     }
     return kWheel[static_cast<std::size_t>(number)];
+}
+
+TLayoutCell LayoutCell(int number) {
+    if (WheelEntry(number).IsZero()) {
+        return {-1, 0};
+    }
+    return {(number - 1) / kLayoutRows, kLayoutRows - 1 - (number - 1) % kLayoutRows};
 }
 
 } // namespace quintaro

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The engine's table of the 37 results, their classification and their place on the table.
 #pragma once
 
 #include "game/tallies.h"
@@ -40,5 +41,20 @@ const std::array<TWheelEntry, kWheelSize>& WheelTable();
 
 // The row of a number; throws std::out_of_range outside 0-36.
 const TWheelEntry& WheelEntry(int number);
+
+// The table's layout, as the board and the statistics window's numbers show it: zero alone at the
+// left across the three rows, then twelve columns of three, each column's lowest number at the
+// bottom (1 at the bottom left, 36 at the top right).
+inline constexpr int kLayoutRows = 3;
+inline constexpr int kLayoutColumns = 12;
+
+// Where a number stands in that layout; zero's column is -1, its row the top one it spans from.
+struct TLayoutCell {
+    int Column;
+    int RowFromTop;
+};
+
+// Throws std::out_of_range outside 0-36.
+TLayoutCell LayoutCell(int number);
 
 } // namespace quintaro

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// JPEG pictures through libjpeg-turbo, decoded straight into the program's pixel layout.
 #include "image/jpeg_decoder.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The decoded picture every decoder gives, and the result that carries it or its fault.
 #pragma once
 
 #include <cstdint>

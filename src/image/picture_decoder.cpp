@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The one way in for pictures: the decoder is chosen by the file's first bytes.
 #include "image/picture_decoder.h"
 
 #include "image/jpeg_decoder.h"

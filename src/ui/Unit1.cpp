@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: MIT
+// The main window, TForm1: its controls, its handlers and its start-up.
 #include "ui/Unit1.h"
 
 #include "game/result_list.h"
 #include "ui/accessible_names.h"
-#include "ui/banner_file.h"
-#include "ui/board_menu.h"
+#include "ui/board/board.h"
+#include "ui/board/board_menu.h"
 #include "ui/centring.h"
-#include "ui/click_panel.h"
-#include "ui/fitted_picture.h"
+#include "ui/desktop/banner_file.h"
+#include "ui/desktop/program_icon.h"
 #include "ui/focus_order.h"
-#include "ui/fonts.h"
+#include "ui/form_commands.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/table_keys.h"
 #include "ui/menu_bar.h"
-#include "ui/paste_dialog.h"
-#include "ui/program_icon.h"
+#include "ui/paste/paste_dialog.h"
+#include "ui/pictures/fitted_picture.h"
 #include "ui/readout_drawing.h"
 #include "ui/stats/statistics_window.h"
-#include "ui/table_keys.h"
-#include "ui/tile_mark.h"
 #include "ui/wheel_check/wheel_check_window.h"
 
 #include <QAction>
@@ -34,7 +36,6 @@
 #include <QSlider>
 #include <QTextEdit>
 
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -45,34 +46,46 @@ namespace {
 constexpr int kClientWidth = 999;
 constexpr int kClientHeight = 547;
 
-// Start-up narrows the slider to 51-66 at 60; a reset puts it back at 65.
-constexpr int kStartMaximum = 66;
-constexpr int kStartPosition = 60;
-constexpr int kResetPosition = 65;
 // The advisor group's caption once the threshold follows it.
 constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
-struct TMenuCommand {
-    const char* Name;
-    const char* Caption;
-    void (TForm1::*Handler)();
-};
+// Every command of the window, one row each, in the order the tooltip lists them and the menus
+// show them. A new command is a row here.
+std::vector<TFormCommand> BuildCommands() {
+    const QList<QKeySequence> undo = KeysOf(QKeySequence::Undo, {});
+    const QList<QKeySequence> redo =
+        KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const QList<QKeySequence> paste = KeysOf(QKeySequence::Paste, {});
+    const QList<QKeySequence> copy = KeysOf(QKeySequence::Copy, {});
+    const QList<QKeySequence> f2{QKeySequence(Qt::Key_F2)};
+    const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
+    const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
+    // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
+    // clang-format off
+    return {
+        {"UndoAction", nullptr, nullptr, undo, "Ctrl+Z", "отмена", &TForm1::Undo, kGameKeys},
+        {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
+        {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
+        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
+         &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
+        // The board's menu opens itself (Menu, Shift+F10): listed only.
+        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
+        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
+         &TForm1::PasteResults, kGameKeys | kBoardMenu},
+        {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
+         &TForm1::CopyResults, kGameKeys | kBoardMenu},
+        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
+         &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
+        // The menu bar's two commands stand in the bar itself, without submenus.
+        {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
+        {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
+    };
+    // clang-format on
+}
 
-constexpr std::array kMenuCommands{
-    TMenuCommand{"N3", "&Помощь", &TForm1::N3Click}, // help
-    TMenuCommand{"N4", "В&ыход", &TForm1::N4Click},  // exit
-};
-
-// The desktop's keys for a standard command, and any the program adds, each
-// once: a key bound twice in a window would run neither command.
-QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& more) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    for (const QKeySequence& key : more) {
-        if (!keys.contains(key)) {
-            keys.append(key);
-        }
-    }
-    return keys;
+const std::vector<TFormCommand>& FormCommands() {
+    static const std::vector<TFormCommand> commands = BuildCommands();
+    return commands;
 }
 
 } // namespace
@@ -96,22 +109,20 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
 }
 
 void TForm1::BuildMenu() {
-    // The two commands stand in the menu bar itself, without submenus.
     FMenuBar = new TMenuBar(this);
     FMenuBar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(FMenuBar);
-    for (const TMenuCommand& command : kMenuCommands) {
-        QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
-        action->setObjectName(QString::fromLatin1(command.Name));
-        connect(action, &QAction::triggered, this, command.Handler);
+    for (const TFormCommand& command : FormCommands()) {
+        if ((command.Places & kMenuBar) != 0) {
+            QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
+            action->setObjectName(QString::fromLatin1(command.EntryName));
+            connect(action, &QAction::triggered, this, command.Handler);
+        }
     }
 }
 
 void TForm1::WireControls() {
-    for (TClickPanel* tile : FControls.Tiles) {
-        const int number = tile->property("number").toInt();
-        connect(tile, &TClickPanel::clicked, this, [this, number] { RecordTile(number); });
-    }
+    connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile);
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
@@ -122,67 +133,39 @@ void TForm1::WireControls() {
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
     FKeys = new TTableKeys(this);
-    FTileMark = new TTileMark(FControls.Panel1);
-    new TFocusCue(FControls.Panel1);
     SetFocusOrder(FControls);
-    FControls.Panel1->setToolTip(TableKeysHint());
+    FControls.Panel1->setToolTip(BoardKeysHint(FormCommands()));
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
-    connect(FKeys, &TTableKeys::pendingChanged, this, &TForm1::MarkPending);
-    // Window actions: a text box claims its own undo and redo keys first.
-    AddGameAction("UndoAction", KeysOf(QKeySequence::Undo, {}), &TForm1::Undo);
-    AddGameAction("RedoAction", KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-                  &TForm1::Redo);
-    connect(AddWindowAction("MenuAction", {QKeySequence(Qt::Key_F10)}), &QAction::triggered,
-            FMenuBar, &TMenuBar::OpenFromKeyboard);
-    connect(AddWindowAction("StatisticsAction", {QKeySequence(Qt::Key_F2)}), &QAction::triggered,
-            this, &TForm1::ShowStatistics);
-    connect(AddWindowAction("WheelCheckAction", {QKeySequence(Qt::Key_F4)}), &QAction::triggered,
-            this, &TForm1::ShowWheelCheck);
-    // Text boxes keep their own copy and paste, as they keep their undo.
-    AddGameAction("PasteAction", KeysOf(QKeySequence::Paste, {}), &TForm1::PasteResults);
-    AddGameAction("CopyAction", KeysOf(QKeySequence::Copy, {}), &TForm1::CopyResults);
+    connect(FKeys, &TTableKeys::pendingChanged, FControls.Panel1, &TBoardPanel::MarkPending);
+    for (const TFormCommand& command : FormCommands()) {
+        if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
+            AddCommandAction(command);
+        }
+    }
     BuildBoardMenu();
 }
 
 void TForm1::BuildBoardMenu() {
     FBoardMenu = new TBoardMenu(FControls.Panel1);
-    const struct {
-        const char* Name;
-        const char* Caption;
-        QList<QKeySequence> Keys;
-        void (TForm1::*Handler)();
-    } entries[] = {
-        {"StatisticsEntry",
-         "Подробная статистика",
-         {QKeySequence(Qt::Key_F2)},
-         &TForm1::ShowStatistics},
-        {"PasteEntry", "Вставить результаты…", KeysOf(QKeySequence::Paste, {}),
-         &TForm1::PasteResults},
-        {"CopyEntry", "Копировать результаты", KeysOf(QKeySequence::Copy, {}),
-         &TForm1::CopyResults},
-        {"WheelCheckEntry",
-         "Проверка колеса…",
-         {QKeySequence(Qt::Key_F4)},
-         &TForm1::ShowWheelCheck},
-    };
-    for (const auto& entry : entries) {
-        connect(FBoardMenu->AddEntry(entry.Name, entry.Caption, entry.Keys), &QAction::triggered,
-                this, entry.Handler);
+    for (const TFormCommand& command : FormCommands()) {
+        if ((command.Places & kBoardMenu) != 0) {
+            connect(FBoardMenu->AddEntry(command.EntryName, command.Caption, command.Keys),
+                    &QAction::triggered, this, command.Handler);
+        }
     }
 }
 
-QAction* TForm1::AddWindowAction(const char* name, const QList<QKeySequence>& keys) {
+void TForm1::AddCommandAction(const TFormCommand& command) {
     auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
+    action->setObjectName(QString::fromLatin1(command.ActionName));
+    action->setShortcuts(command.Keys);
     addAction(action);
-    return action;
-}
-
-void TForm1::AddGameAction(const char* name, const QList<QKeySequence>& keys,
-                           void (TForm1::*handler)()) {
-    connect(AddWindowAction(name, keys), &QAction::triggered, this, [this, handler] {
+    if ((command.Places & kWindowKeys) != 0) {
+        connect(action, &QAction::triggered, this, command.Handler);
+        return;
+    }
+    connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
         // A key a text box left alone is still not the game's.
         if (!KeepsItsKeys(focusWidget())) {
             (this->*handler)();
@@ -190,12 +173,8 @@ void TForm1::AddGameAction(const char* name, const QList<QKeySequence>& keys,
     });
 }
 
-void TForm1::MarkPending(int number) {
-    if (IsWheelNumber(number)) {
-        FTileMark->Mark(*FControls.Tiles[static_cast<std::size_t>(number)]);
-    } else {
-        FTileMark->hide();
-    }
+void TForm1::OpenMenu() {
+    FMenuBar->OpenFromKeyboard();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -229,8 +208,7 @@ void TForm1::frm1act() {
     if (!LoadBanner()) {
         return;
     }
-    FControls.Readout.TrackBar1->setMaximum(kStartMaximum);
-    FControls.Readout.TrackBar1->setValue(kStartPosition);
+    NarrowThresholdSlider(FControls.Readout);
 }
 
 void TForm1::CentreOnScreen() {
@@ -267,16 +245,18 @@ void TForm1::RecordTile(int number) {
     if (!IsWheelNumber(number)) {
         return; // typed keys come here too, and the engine's throw must not leave a slot
     }
-    FKeys->Cancel(); // a result clicked drops a half-typed one
-    FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
-    ShowGame();
+    TakeStep([this, number] {
+        FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
+        return true;
+    });
 }
 
 void TForm1::Button3Click() {
-    FKeys->Cancel();
-    FHistory.Reset(FGame);
-    DrawReadout();
-    FControls.Readout.TrackBar1->setValue(kResetPosition);
+    TakeStep([this] {
+        FHistory.Reset(FGame);
+        return true;
+    });
+    ResetThresholdSlider(FControls.Readout);
 }
 
 void TForm1::Undo() {
@@ -287,10 +267,17 @@ void TForm1::Redo() {
     StepHistory(&TGameHistory::Redo);
 }
 
+// Nothing to take back, or to bring back, is a step not taken.
 void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
+    TakeStep([this, step] { return (FHistory.*step)(FGame); });
+}
+
+// Every step of the game goes this way: a half-typed number is dropped, the step is taken and the
+// readout drawn once; a step refused leaves the game as it was, with a beep.
+void TForm1::TakeStep(const std::function<bool()>& step) {
     FKeys->Cancel();
-    if (!(FHistory.*step)(FGame)) {
-        QApplication::beep(); // nothing to take back, or to bring back
+    if (!step()) {
+        QApplication::beep();
         return;
     }
     ShowGame();
@@ -355,14 +342,14 @@ void TForm1::PasteResults() {
 }
 
 void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
-    FKeys->Cancel();
-    try {
-        FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
-    } catch (const std::logic_error&) {
-        QApplication::beep(); // not results, or too many: the game is as it was
-        return;
-    }
-    ShowGame();
+    TakeStep([this, numbers, newGame] {
+        try {
+            FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
+        } catch (const std::logic_error&) {
+            return false; // not results, or too many: the game is as it was
+        }
+        return true;
+    });
 }
 
 // An empty game leaves the clipboard alone: there is nothing to take away.

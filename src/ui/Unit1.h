@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window, TForm1: its controls, its handlers and its start-up.
 #pragma once
 
 #include "game/game_history.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <span>
 
 class QAction;
@@ -18,12 +20,12 @@ class QAction;
 namespace quintaro::ui {
 
 class TBoardMenu;
+struct TFormCommand;
 class TMenuBar;
 class TPasteDialog;
 class TStatisticsWindow;
 class TWheelCheckWindow;
 class TTableKeys;
-class TTileMark;
 
 // The program's one window: the number board, the three readout groups, the
 // threshold slider, the buttons, the banner and the menu. It holds the game
@@ -59,6 +61,8 @@ public slots:
     void ShowStatistics();
     // Opens "Проверка колеса", which only reads the game, or brings it back.
     void ShowWheelCheck();
+    // F10: the menu bar worked from the keyboard, its first item lit.
+    void OpenMenu();
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
@@ -85,16 +89,14 @@ private:
     void BuildMenu();
     void WireControls();
     void WireKeys();
-    QAction* AddWindowAction(const char* name, const QList<QKeySequence>& keys);
-    void AddGameAction(const char* name, const QList<QKeySequence>& keys,
-                       void (TForm1::*handler)());
+    void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
-    void MarkPending(int number);
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();
     void ShowGame();
     void StepHistory(bool (TGameHistory::*step)(TSpinGame&));
+    void TakeStep(const std::function<bool()>& step);
     QString ProgramFile(const char* name) const;
 
     TFormOptions FOptions;
@@ -102,7 +104,6 @@ private:
     TGameHistory FHistory;
     TFormControls FControls;
     TTableKeys* FKeys = nullptr;
-    TTileMark* FTileMark = nullptr;
     TMenuBar* FMenuBar = nullptr;
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The main window's words for a screen reader: control names and the readout's descriptions.
 #include "ui/accessible_names.h"
 
-#include "ui/click_panel.h"
+#include "ui/board/board.h"
 #include "ui/form_controls.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/spoken_names.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -19,28 +22,13 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// The words of the board's colours, in the neuter of "число" as a player
-// says "чёрное" of a number.
-const char* ColourWord(TTileColour colour) {
-    switch (colour) {
-    case TTileColour::Green:
-        return "зелёное";
-    case TTileColour::Red:
-        return "красное";
-    case TTileColour::Black:
-        return "чёрное";
-    }
-    return "";
-}
-
 // The indicator is silver without colour advice, else the advised colour,
 // named as the tiles name it.
 QString ColourAdvice(TIndicatorColour colour) {
     if (colour == TIndicatorColour::Silver) {
         return {};
     }
-    return Utf8(
-        ColourWord(colour == TIndicatorColour::Red ? TTileColour::Red : TTileColour::Black));
+    return ColourWord(colour == TIndicatorColour::Red ? TTileColour::Red : TTileColour::Black);
 }
 
 // The rings are the indicator's caption: two for even, one for odd.
@@ -78,10 +66,6 @@ void Describe(QWidget& widget, const QString& description) {
 
 } // namespace
 
-QString TileSpokenName(const TWheelEntry& entry) {
-    return QStringLiteral("%1, %2").arg(entry.Number).arg(Utf8(ColourWord(entry.TileColour)));
-}
-
 QString IndicatorDescription(const TGameReadout& readout) {
     QStringList parts;
     for (const QString& part :
@@ -99,8 +83,9 @@ QString IndicatorDescription(const TGameReadout& readout) {
 
 void NameControls(const TFormControls& controls) {
     controls.Panel1->setAccessibleName(Utf8("Игровое поле"));
-    for (TClickPanel* tile : controls.Tiles) {
-        tile->setAccessibleName(TileSpokenName(WheelEntry(tile->property("number").toInt())));
+    for (const TWheelEntry& entry : WheelTable()) {
+        controls.Tiles[static_cast<std::size_t>(entry.Number)]->setAccessibleName(
+            TileSpokenName(entry));
     }
     controls.Image2->setAccessibleName(Utf8("Баннер"));
     controls.Image2->SetAccessibleRole(QAccessible::Link);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The main window's words for a screen reader: control names and the readout's descriptions.
 #pragma once
 
 #include "game/game_readout.h"
-#include "game/wheel_table.h"
 
 #include <QString>
 
@@ -10,9 +10,6 @@ namespace quintaro::ui {
 
 class TClickPanel;
 struct TFormControls;
-
-// What a screen reader calls a tile: its number and colour, "17, чёрное".
-QString TileSpokenName(const TWheelEntry& entry);
 
 // The indicator's advice in words: the colour, the rings (even or odd) and
 // the side (1-18 or 19-36) it shows, or that it shows none.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Where the main window's frame goes on the screen at start-up.
 #include "ui/centring.h"
 
 namespace quintaro::ui {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The main window's Tab order and the filters that keep Tab moving between its controls.
 #include "ui/focus_order.h"
 
+#include "ui/board/board.h"
 #include "ui/form_controls.h"
 
 #include <QFrame>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's Tab order and the filters that keep Tab moving between its controls.
 #pragma once
 
 namespace quintaro::ui {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
+// The main window's controls, built back to front into its client area.
 #include "ui/form_controls.h"
 
-#include "ui/board.h"
-#include "ui/click_panel.h"
-#include "ui/fitted_picture.h"
-#include "ui/fonts.h"
-#include "ui/place.h"
-#include "ui/readout_groups.h"
+#include "ui/board/board.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/place.h"
+#include "ui/pictures/fitted_picture.h"
+#include "ui/readout/readout_groups.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -51,10 +52,9 @@ TFormControls BuildControls(QWidget* client, const QString& website) {
     TFormControls controls;
     controls.Image1 = BuildBackground(client);
     controls.Image2 = BuildBanner(client);
-    const TBoard board = BuildBoard(client);
-    controls.Panel1 = board.Panel1;
-    controls.Tiles = board.Tiles;
-    controls.StatusBar1 = board.StatusBar1;
+    controls.Panel1 = new TBoardPanel(client);
+    controls.Tiles = controls.Panel1->Tiles();
+    controls.StatusBar1 = controls.Panel1->HistoryLine();
     // An ampersand in the address is text, not a shortcut marker.
     const QString websiteCaption = QString(website).replace(u'&', QStringLiteral("&&"));
     controls.Button2 = BuildButton(client, "Button2", {32, 240, 369, 41}, websiteCaption,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the main window is given from outside: the website, the opener and the error reporter.
 #include "ui/form_options.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+// What the main window is given from outside: the website, the opener and the error reporter.
 #pragma once
 
 #include "game/game_history.h"
-#include "ui/links.h"
+#include "ui/desktop/links.h"
 
 #include <QString>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's menu bar and its keyboard walk.
 #include "ui/menu_bar.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main window's menu bar and its keyboard walk.
 #pragma once
 
 #include <QMenuBar>

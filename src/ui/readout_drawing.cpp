@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
+// Drawing the engine's readout into the main window's readout controls.
 #include "ui/readout_drawing.h"
 
-#include "ui/colours.h"
 #include "ui/form_controls.h"
-#include "ui/memo.h"
+#include "ui/kit/colours.h"
+#include "ui/readout/memo.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -14,10 +15,6 @@
 namespace quintaro::ui {
 
 namespace {
-
-constexpr int kIndicatorWidth = 73;
-constexpr int kIndicatorFreeTop = 1;
-constexpr int kIndicatorFreeHeight = 45;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -38,18 +35,6 @@ void ShowFace(QWidget& control, const QColor& colour) {
 }
 
 } // namespace
-
-QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar) {
-    switch (placement) {
-    case TIndicatorPlacement::Free:
-        break;
-    case TIndicatorPlacement::DockedLeft:
-        return {0, 0, kIndicatorWidth, bar.height()};
-    case TIndicatorPlacement::DockedRight:
-        return {bar.width() - kIndicatorWidth, 0, kIndicatorWidth, bar.height()};
-    }
-    return {kIndicatorFreeLeft, kIndicatorFreeTop, kIndicatorWidth, kIndicatorFreeHeight};
-}
 
 void DrawReadout(const TGameReadout& readout, const TFormControls& controls) {
     ShowMemoLines(*controls.Readout.Memo4, readout.ProbabilityLines);

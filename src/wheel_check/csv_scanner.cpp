@@ -25,6 +25,17 @@ bool TCsvScanner::EndRecord() {
     return true;
 }
 
+// A doubled quote inside a quoted field is one quote; a quote opens a field only first.
+void TCsvScanner::TakeQuote() {
+    const bool afterQuote = FAfterQuote;
+    FAfterQuote = false;
+    FInQuotes = afterQuote || !FFieldStarted;
+    if (afterQuote || !FInQuotes) {
+        Append('"');
+    }
+    FFieldStarted = true;
+}
+
 bool TCsvScanner::Take(char c) {
     if (FComplete) {
         FFields.assign(1, std::string());
@@ -44,19 +55,11 @@ bool TCsvScanner::Take(char c) {
         Append(c);
         return false;
     }
-    const bool afterQuote = FAfterQuote;
-    FAfterQuote = false;
     if (c == '"') {
-        // A doubled quote inside a quoted field is one quote; a quote opens a field only first.
-        FInQuotes = afterQuote || !FFieldStarted;
-        if (afterQuote) {
-            Append('"');
-        } else if (!FInQuotes) {
-            Append(c);
-        }
-        FFieldStarted = true;
+        TakeQuote();
         return false;
     }
+    FAfterQuote = false;
     if (c == FDelimiter) {
         EndField();
     } else if (c == '\n') {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The distributions the wheel check reads its p-values from.
 #include "wheel_check/distributions.h"
 
 #include <cmath>

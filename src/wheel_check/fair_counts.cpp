@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Lists of results from a fair wheel, drawn as their 37 counts at once.
 #include "wheel_check/fair_counts.h"
 
 #include <algorithm>

@@ -86,6 +86,7 @@ std::vector<TGroupCell> CellsCounted(const std::vector<TNumberMask>& masks,
     const std::uint64_t all = std::accumulate(counts.begin(), counts.end(), std::uint64_t{0});
     const std::uint64_t spins = withZero ? all : all - counts[0];
     std::vector<TGroupCell> cells;
+    cells.reserve(masks.size());
     for (const TNumberMask mask : masks) {
         cells.push_back(MakeCell(mask, counts, spins, withZero ? kWheelSize : kWheelSize - 1));
     }
@@ -94,6 +95,7 @@ std::vector<TGroupCell> CellsCounted(const std::vector<TNumberMask>& masks,
 
 std::vector<TNumberMask> Pockets() {
     std::vector<TNumberMask> pockets;
+    pockets.reserve(kWheelSize);
     for (int number = 0; number < kWheelSize; ++number) {
         pockets.push_back(TNumberMask{1} << number);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The streaming reader of a list of results, from a file or a text.
 #include "wheel_check/list_reader.h"
 
 #include "game/result_list.h"

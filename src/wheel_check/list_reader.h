@@ -69,6 +69,7 @@ private:
     void Append(char c);
     void EndField();
     bool EndRecord();
+    void TakeQuote();
 
     char FDelimiter;
     std::vector<std::string> FFields{std::string()};

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The scan of every arc of neighbouring pockets and its Monte Carlo.
 #include "wheel_check/sector_scan.h"
 
 #include "game/wheel_layout.h"
@@ -27,16 +28,18 @@ TArc MakeArc(std::size_t first, int length, std::uint64_t observed, std::uint64_
     return {first, length, observed, expected, z};
 }
 
+constexpr std::size_t kTwiceRound = 2 * static_cast<std::size_t>(kWheelSize);
+
 // The counts in wheel order, twice round, so that every arc is one stretch.
-std::array<std::uint64_t, 2 * kWheelSize> AroundTwice(const TWheelCounts& counts) {
-    std::array<std::uint64_t, 2 * kWheelSize> around{};
+std::array<std::uint64_t, kTwiceRound> AroundTwice(const TWheelCounts& counts) {
+    std::array<std::uint64_t, kTwiceRound> around{};
     for (std::size_t place = 0; place < around.size(); ++place) {
         around[place] = counts[static_cast<std::size_t>(kWheelOrder[place % kWheelSize])];
     }
     return around;
 }
 
-TArc HottestArc(const std::array<std::uint64_t, 2 * kWheelSize>& around, int length,
+TArc HottestArc(const std::array<std::uint64_t, kTwiceRound>& around, int length,
                 std::uint64_t spins) {
     const auto span = static_cast<std::size_t>(length);
     std::uint64_t sum = std::accumulate(around.begin(), around.begin() + length, std::uint64_t{0});

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the wheel check keeps of a list of results, however long.
 #include "wheel_check/spin_tally.h"
 
 #include "game/wheel_layout.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The encodings a list of results arrives in, read into UTF-8.
 #include "wheel_check/text_decoding.h"
 
 #include <array>

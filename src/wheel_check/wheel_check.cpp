@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Every test the wheel check makes of a list of results, and its verdict.
 #include "wheel_check/wheel_check.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ TVerdict Judge(const TWheelReport& report) {
         }
     }
     std::vector<double> pValues;
+    pValues.reserve(valid.size());
     for (const TFamilyMember& member : valid) {
         pValues.push_back(member.PValue);
     }

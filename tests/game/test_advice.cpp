@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TAdviceCase{"At65SixRedsGive50", 65, 6, {}, Silver},
                       TAdviceCase{"At65EightRedsGiveOnly66", 65, 8, kBlack, Black},
                       TAdviceCase{"At65FiveRedsGiveRed59", 65, 5, {}, Silver}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(PairAdvice, ParityWritesRingsOnTheIndicator) {
     TSpinGame game;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTypingCase{"RefusedThenFresh", "375", {5}}, TTypingCase{"CancelledThenNew", "2X5", {5}},
         TTypingCase{"BackspaceThenNew", "3B4", {4}}, TTypingCase{"ConfirmWithNothing", "E", {}},
         TTypingCase{"AGame", "91E2036017", {9, 1, 20, 36, 0, 17}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(NumberEntry, ShowsThePendingDigitUntilItIsSettled) {
     TNumberEntry entry;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {1},
                    {{2, kLongToken.substr(0, 32) + "…"}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(ResultList, ManyBadTokensAreCountedButOnlyTheFirstKept) {
     std::string text;

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, HistoryLine,
                                            THistoryCase{{0}, "Zero "},
                                            THistoryCase{{10, 1, 0, 36}, "10 1  Zero 36 "},
                                            THistoryCase{{11, 21, 31}, "11 21 31 "}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& testCase) {
+                             return "Case" + std::to_string(testCase.index);
+                         });
 
 TEST(SpinGame, HistoryIsEmptiedOnceItHasGrownPastAHundredCharacters) {
     TSpinGame game;

@@ -27,8 +27,8 @@ INSTANTIATE_TEST_SUITE_P(ZeroToTwelveOnes, ShareTable,
                                            std::pair{6, 50}, std::pair{7, 58}, std::pair{8, 66},
                                            std::pair{9, 75}, std::pair{10, 83}, std::pair{11, 91},
                                            std::pair{12, 100}),
-                         [](const auto& info) {
-                             return "Ones" + std::to_string(info.param.first);
+                         [](const auto& testCase) {
+                             return "Ones" + std::to_string(testCase.param.first);
                          });
 
 TEST(SpinWindow, AppendsAtTheNewestEndAndDropsTheOldest) {

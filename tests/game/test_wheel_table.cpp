@@ -89,7 +89,34 @@ TEST(WheelTable, NumbersOutsideTheWheelAreRefused) {
     for (const int number : {-1, 37, 100, -2147483647 - 1, 2147483647}) {
         EXPECT_FALSE(IsWheelNumber(number));
         EXPECT_THROW(WheelEntry(number), std::out_of_range) << number;
+        EXPECT_THROW(LayoutCell(number), std::out_of_range) << number;
     }
+}
+
+TEST(TableLayout, ColumnsOfThreeFromTheBottomLeft) {
+    struct TCase {
+        int Number;
+        int Column;
+        int RowFromTop;
+    };
+    for (const TCase& expected :
+         {TCase{0, -1, 0}, TCase{1, 0, 2}, TCase{2, 0, 1}, TCase{3, 0, 0}, TCase{4, 1, 2},
+          TCase{17, 5, 1}, TCase{34, 11, 2}, TCase{36, 11, 0}}) {
+        const TLayoutCell cell = LayoutCell(expected.Number);
+        EXPECT_EQ(cell.Column, expected.Column) << expected.Number;
+        EXPECT_EQ(cell.RowFromTop, expected.RowFromTop) << expected.Number;
+    }
+}
+
+TEST(TableLayout, EveryCellHoldsOneNumber) {
+    std::set<std::pair<int, int>> cells;
+    for (int number = 1; number <= kHighestNumber; ++number) {
+        const TLayoutCell cell = LayoutCell(number);
+        EXPECT_TRUE(cell.Column >= 0 && cell.Column < kLayoutColumns) << number;
+        EXPECT_TRUE(cell.RowFromTop >= 0 && cell.RowFromTop < kLayoutRows) << number;
+        cells.emplace(cell.Column, cell.RowFromTop);
+    }
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(kLayoutRows * kLayoutColumns));
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST_P(GoodPicture, MemoryAndFileGiveTheSamePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoodPicture, ::testing::ValuesIn(kGoodCases),
-                         [](const auto& info) { return CaseName(info.param.File); });
+                         [](const auto& testCase) { return CaseName(testCase.param.File); });
 
 // --- The program's own pictures ------------------------------------------------------------------
 
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, ProgramPicture,
                                            TResourceCase{"banner.jpg", 160, 600},
                                            TResourceCase{"advisor.jpg", 95, 79},
                                            TResourceCase{"bnr.jpg", 160, 600}),
-                         [](const auto& info) { return CaseName(info.param.File); });
+                         [](const auto& testCase) { return CaseName(testCase.param.File); });
 
 TEST(ProgramPictures, AdvisorPlaceholderIsPlainWhite) {
     const TPictureResult result = DecodePictureFile(ResourcePath("advisor.jpg"));
@@ -255,7 +255,7 @@ TEST_P(BadData, IsRefusedFromAFileToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, BadData, ::testing::ValuesIn(BadDataCases()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(BadDataReason, NamesWhatIsWrong) {
     EXPECT_NE(DecodeBytes(ReadBytes(DataPath("not_a_jpeg.jpg"))).Reason.find("Not a picture"),
@@ -311,7 +311,7 @@ TEST_P(ForeignData, IsRefusedFromAFileToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ForeignData, ::testing::ValuesIn(kForeignData),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // Whatever opens with the start-of-image marker is the JPEG decoder's to judge, however damaged:
 // its refusal carries the library's own reason.
@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, OversizedHeader,
     ::testing::Values(TDeclaredSize{60000, 60000}, TDeclaredSize{kMaxPictureSide + 1, 1},
                       TDeclaredSize{1, kMaxPictureSide + 1}, TDeclaredSize{8000, 5001}),
-    [](const auto& info) {
-        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+    [](const auto& testCase) {
+        return std::to_string(testCase.param.Width) + "x" + std::to_string(testCase.param.Height);
     });
 
 static_assert(8000ull * 5001 > kMaxPicturePixels && 8000 <= kMaxPictureSide &&

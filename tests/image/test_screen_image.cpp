@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Decoded pictures on their way to the screen: taken over by a QImage in the layout a pixmap
 // keeps, without a copy, and the program's resources decoded into such images.
-#include "ui/screen_image.h"
+#include "ui/pictures/screen_image.h"
 
 #include "shared/small_pictures.h"
 

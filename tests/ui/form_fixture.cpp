@@ -4,7 +4,7 @@
 #include "keyboard.h"
 
 #include "game/wheel_table.h"
-#include "ui/colours.h"
+#include "ui/kit/colours.h"
 
 #include <QDir>
 #include <QFile>

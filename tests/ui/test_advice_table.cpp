@@ -7,7 +7,7 @@
 #include "keyboard.h"
 #include "test_registry.h"
 
-#include "ui/readout_hints.h"
+#include "ui/readout/readout_hints.h"
 #include "ui/stats/advice_table.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/numbers_board.h"

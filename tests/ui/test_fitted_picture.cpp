@@ -5,9 +5,9 @@
 #include "test_registry.h"
 
 #include "image/picture_decoder.h"
-#include "ui/banner_file.h"
-#include "ui/fitted_picture.h"
-#include "ui/screen_image.h"
+#include "ui/desktop/banner_file.h"
+#include "ui/pictures/fitted_picture.h"
+#include "ui/pictures/screen_image.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 // packages install them.
 #include "form_fixture.h"
 #include "test_registry.h"
-#include "ui/fonts.h"
+#include "ui/kit/fonts.h"
 
 #include <QApplication>
 #include <QDir>

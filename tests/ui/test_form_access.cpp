@@ -6,8 +6,8 @@
 #include "form_fixture.h"
 #include "test_registry.h"
 
-#include "ui/colours.h"
-#include "ui/program_icon.h"
+#include "ui/desktop/program_icon.h"
+#include "ui/kit/colours.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -8,9 +8,9 @@
 #include "test_registry.h"
 
 #include "game/spin_game.h"
-#include "ui/colours.h"
-#include "ui/table_keys.h"
-#include "ui/tile_mark.h"
+#include "ui/board/tile_mark.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/table_keys.h"
 
 #include <QAction>
 #include <QApplication>

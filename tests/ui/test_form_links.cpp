@@ -4,7 +4,7 @@
 #include "form_fixture.h"
 #include "test_registry.h"
 
-#include "ui/links.h"
+#include "ui/desktop/links.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "keyboard.h"
 #include "test_registry.h"
 
-#include "ui/paste_dialog.h"
+#include "ui/paste/paste_dialog.h"
 #include "ui/stats/statistics_window.h"
 
 #include <QAccessible>

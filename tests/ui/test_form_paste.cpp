@@ -9,8 +9,8 @@
 
 #include "game/result_list.h"
 #include "game/spin_game.h"
-#include "ui/paste_dialog.h"
-#include "ui/paste_texts.h"
+#include "ui/paste/paste_dialog.h"
+#include "ui/paste/paste_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>

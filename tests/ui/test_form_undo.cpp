@@ -8,7 +8,7 @@
 
 #include "game/game_history.h"
 #include "game/spin_game.h"
-#include "ui/table_keys.h"
+#include "ui/kit/table_keys.h"
 
 #include <QGroupBox>
 #include <QSlider>

@@ -4,7 +4,7 @@
 #include "test_registry.h"
 
 #include "game/result_list.h"
-#include "ui/paste_texts.h"
+#include "ui/paste/paste_texts.h"
 
 #include <QTest>
 

@@ -9,8 +9,8 @@
 #include "jpeg_bytes.h"
 #include "test_registry.h"
 
-#include "ui/banner_file.h"
-#include "ui/links.h"
+#include "ui/desktop/banner_file.h"
+#include "ui/desktop/links.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Russian words for counts, as the statistics window and the paste dialog
 // write them.
 #include "test_registry.h"
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // opens, whether a display is named at all, and which font family a face asks
 // for.
 #include "test_registry.h"
-#include "ui/display_guard.h"
-#include "ui/fonts.h"
-#include "ui/links.h"
+#include "ui/desktop/display_guard.h"
+#include "ui/desktop/links.h"
+#include "ui/kit/fonts.h"
 
 #include <QDir>
 #include <QFile>

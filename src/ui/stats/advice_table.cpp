@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The "Советы" table, its scope switch and its sentence.
 #include "ui/stats/advice_table.h"
 
 #include "ui/stats/figure_tables.h"

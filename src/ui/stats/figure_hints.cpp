@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The figures' hints and the out-of-range mark, its legend and a reader's view of a hinted label.
 #include "ui/stats/figure_hints.h"
 
 #include "game/usual_ranges.h"
-#include "ui/colours.h"
+#include "ui/kit/colours.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/figure_words.h"
 #include "ui/stats/hinted_cell.h"

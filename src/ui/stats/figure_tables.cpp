@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's tables of figures and the keys that move about them.
 #include "ui/stats/figure_tables.h"
 
+#include "ui/kit/table_keys.h"
 #include "ui/stats/hinted_cell.h"
 #include "ui/stats/painted_cache.h"
 #include "ui/stats/stats_texts.h"
-#include "ui/table_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's tables of figures and the keys that move about them.
 #pragma once
 
 #include "game/table_figures.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The Russian sentences that say what a fair wheel gives and how the advice has done.
 #include "ui/stats/figure_words.h"
 
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A table cell's mark set at each result and its tooltip written when asked.
 #include "ui/stats/hinted_cell.h"
 
 #include "ui/stats/figure_words.h"

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's numbers, in the board's own layout, with their marks.
 #include "ui/stats/numbers_board.h"
 
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "game/wheel_table.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/focus_frame.h"
+#include "ui/kit/fonts.h"
 #include "ui/stats/figure_hints.h"
 #include "ui/stats/stats_texts.h"
 
@@ -20,7 +23,6 @@ namespace quintaro::ui {
 
 namespace {
 
-constexpr int kRows = 3;
 constexpr int kMinimumCell = 44;
 constexpr int kMarkWidth = 3;
 // The marks' ring round the cell's edge, two frames wide: the figures stay
@@ -77,14 +79,11 @@ bool Listed(const std::vector<int>& numbers, int number) {
     return std::ranges::find(numbers, number) != numbers.end();
 }
 
-// The main board's layout: zero across the three rows at the left, then
-// twelve columns of three, the lowest number of each at the bottom.
+// The main board's layout; zero spans the three rows.
 void PlaceCell(QGridLayout& grid, QWidget* cell, int number) {
-    if (number == 0) {
-        grid.addWidget(cell, 0, 0, kRows, 1);
-        return;
-    }
-    grid.addWidget(cell, kRows - 1 - (number - 1) % kRows, 1 + (number - 1) / kRows);
+    const TLayoutCell place = LayoutCell(number);
+    const int rows = number == 0 ? kLayoutRows : 1;
+    grid.addWidget(cell, place.RowFromTop, 1 + place.Column, rows, 1);
 }
 
 // A small cell-sized sample of each mark, with its words beside it.
@@ -205,8 +204,7 @@ void TNumberCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     FPainted.Draw(*this, painter, [this](QPainter& onto) { PaintCell(onto); });
     if (hasFocus()) {
-        painter.setPen(QPen(kWhite, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        PaintFocusFrame(painter, rect());
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's numbers, in the board's own layout, with their marks.
 #pragma once
 
 #include "game/table_figures.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A table's cells painted into a kept picture and drawn again from it.
 #include "ui/stats/painted_cache.h"
 
 #include <QEvent>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's line of the game's results, each in its colour.
 #include "ui/stats/results_line.h"
 
 #include "game/wheel_table.h"
-#include "ui/colours.h"
+#include "ui/kit/colours.h"
 
 #include <QAccessible>
 #include <QStringList>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's line of the game's results, each in its colour.
 #pragma once
 
 #include "game/game_results.h"

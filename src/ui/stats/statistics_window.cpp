@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The statistics window: its parts, its keys and when it draws.
 #include "ui/stats/statistics_window.h"
 
 #include "game/table_figures.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/table_keys.h"
 #include "ui/stats/advice_table.h"
 #include "ui/stats/figure_hints.h"
 #include "ui/stats/figure_tables.h"
@@ -12,7 +14,6 @@
 #include "ui/stats/stats_texts.h"
 #include "ui/stats/wheel_view.h"
 #include "ui/stats/window_place.h"
-#include "ui/table_keys.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

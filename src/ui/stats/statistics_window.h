@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window: its parts, its keys and when it draws.
 #pragma once
 
 #include "game/spin_game.h"

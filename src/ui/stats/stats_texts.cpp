@@ -1,26 +1,15 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's words and what it tells a screen reader.
 #include "ui/stats/stats_texts.h"
 
-#include "ui/accessible_names.h"
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
+#include "ui/kit/spoken_names.h"
 
 #include <array>
 
 namespace quintaro::ui {
 
 namespace {
-
-struct TSideName {
-    TTally Side;
-    const char* Name;
-};
-
-// As the main window's statistics box names them.
-constexpr std::array kSideNames{
-    TSideName{TTally::Red, "Красное"}, TSideName{TTally::Black, "Чёрное"},
-    TSideName{TTally::Even, "EVEN"},   TSideName{TTally::Odd, "ODD"},
-    TSideName{TTally::Low, "1-18"},    TSideName{TTally::High, "19-36"},
-};
 
 QString NumbersText(int count) {
     return CountOf(count, "число", "числа", "чисел");
@@ -57,9 +46,11 @@ QString LongestAbsentLegend(const TTableFigures& figures) {
     const TTieLeftOut& tie = figures.LongestAbsentLeftOut;
     QString leftOut;
     if (tie.Count > 0) {
-        leftOut = tie.NeverSeen ? QString::fromUtf8("не выпадали: ") + NumbersText(tie.Count)
-                                : NumbersText(tie.Count) + QString::fromUtf8(" не было ") +
-                                      SpinsText(tie.Figure);
+        // Each branch a whole text: string sums of different shapes do not meet in a ?:.
+        leftOut = tie.NeverSeen
+                      ? QString(QString::fromUtf8("не выпадали: ") + NumbersText(tie.Count))
+                      : QString(NumbersText(tie.Count) + QString::fromUtf8(" не было ") +
+                                SpinsText(tie.Figure));
     }
     return MarkLegend("дольше всего не было", figures, figures.LongestAbsent.size(), leftOut);
 }
@@ -92,12 +83,9 @@ QString FairShareText(int tenths) {
 }
 
 QString SideName(TTally side) {
-    for (const TSideName& name : kSideNames) {
-        if (name.Side == side) {
-            return QString::fromUtf8(name.Name);
-        }
-    }
-    return {};
+    // As the main window's statistics box names them.
+    const std::string_view name = TallyName(side);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString NumberSpokenFigures(int number, const TNumberFigures& figures) {

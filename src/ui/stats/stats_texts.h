@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's words and what it tells a screen reader.
 #pragma once
 
 #include "game/table_figures.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the statistics window's wheel is told to draw, from the engine's figures.
 #include "ui/stats/wheel_picture.h"
 
 #include "ui/stats/stats_texts.h"

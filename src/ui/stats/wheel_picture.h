@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the statistics window's wheel is told to draw, from the engine's figures.
 #pragma once
 
 #include "game/table_figures.h"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's wheel, drawn at whatever size the window gives it.
 #include "ui/stats/wheel_view.h"
 
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/focus_frame.h"
+#include "ui/kit/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -167,7 +169,7 @@ QSize TWheelView::sizeHint() const {
 }
 
 void TWheelView::Show(TWheelPicture picture) {
-    FPicture = std::move(picture);
+    FPicture = picture;
     setAccessibleDescription(WheelDescription(FPicture));
     FPainted.Invalidate();
     update();
@@ -201,9 +203,7 @@ void TWheelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     FPainted.Draw(*this, painter, [this](QPainter& onto) { PaintWheel(onto); });
     if (hasFocus()) {
-        painter.setPen(QPen(kWhite, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        PaintFocusFrame(painter, rect());
     }
 }
 

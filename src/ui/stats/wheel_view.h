@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The statistics window's wheel, drawn at whatever size the window gives it.
 #pragma once
 
 #include "ui/stats/painted_cache.h"

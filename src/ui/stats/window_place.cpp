@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Where the statistics window opens, from the rectangles of the screen and the main window alone.
 #include "ui/stats/window_place.h"
 
 #include <algorithm>

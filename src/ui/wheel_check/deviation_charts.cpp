@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The wheel check's two charts, drawn.
 #include "ui/wheel_check/deviation_charts.h"
 
 #include "game/wheel_layout.h"
-#include "ui/colours.h"
+#include "ui/kit/colours.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include <QAccessibleWidget>

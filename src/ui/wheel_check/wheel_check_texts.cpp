@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The wheel check window's words.
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include "game/wheel_layout.h"
-#include "ui/russian_words.h"
+#include "ui/kit/russian_words.h"
 
 #include <array>
 #include <cmath>

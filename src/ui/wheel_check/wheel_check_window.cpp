@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The wheel check window: its reading on a worker, its verdict, charts and tables.
 #include "ui/wheel_check/wheel_check_window.h"
 
 #include "game/result_list.h"

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The number board: its panel, its 37 tiles and the history line along its bottom.
+#include "ui/board/board.h"
+
+#include "ui/board/tile_mark.h"
+#include "ui/kit/click_panel.h"
+#include "ui/kit/colours.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/panel_look.h"
+#include "ui/kit/place.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPalette>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintaro::ui {
+
+namespace {
+
+const QRect kBoardGeometry{32, 24, 753, 201};
+
+// The zero tile and the history line are docked inside the board's client
+// area less a margin of 2: 747 x 195, the line 24 high along its bottom, the
+// zero tile 72 wide above it at its left.
+constexpr int kDockMargin = 2;
+constexpr int kDockedWidth = 747;
+constexpr int kHistoryHeight = 24;
+constexpr int kZeroWidth = 72;
+constexpr int kZeroHeight = 171;
+
+constexpr int kFirstColumnLeft = 72;
+constexpr int kPitch = 56; // one less than the tile, so neighbours share an edge pixel
+constexpr int kTileSize = 57;
+
+const QRect kHistoryGeometry{kDockMargin, kDockMargin + kZeroHeight, kDockedWidth, kHistoryHeight};
+
+// Back to front as the board was designed: in the order of the tiles' names
+// (Panel2, Panel3, ... Panel38), which decides whose edge shows where
+// neighbours overlap.
+int PanelIndex(const TWheelEntry& entry) {
+    return std::stoi(std::string(entry.TileName.substr(std::string_view("Panel").size())));
+}
+
+std::vector<TWheelEntry> BoardOrder() {
+    std::vector<TWheelEntry> entries(WheelTable().begin(), WheelTable().end());
+    std::ranges::sort(entries, {}, PanelIndex);
+    return entries;
+}
+
+// Positions are given in the board's client area, inside its border.
+QRect InBoard(const QFrame& board, const QRect& clientGeometry) {
+    return clientGeometry.translated(board.contentsRect().topLeft());
+}
+
+TClickPanel* BuildTile(QFrame& board, const TWheelEntry& entry) {
+    auto* tile =
+        Place<TClickPanel>(&board, entry.TileName, InBoard(board, TileGeometry(entry.Number)));
+    DressPanel(*tile, {TileColour(entry.TileColour), kYellow,
+                       MakeFont(TFace::ArialNarrow, 37, {.Bold = true}),
+                       QString::number(entry.Number), TBorder::Raised});
+    tile->setProperty("number", entry.Number);
+    tile->setProperty("handler",
+                      QString::fromLatin1(entry.HandlerName.data(),
+                                          static_cast<qsizetype>(entry.HandlerName.size())));
+    return tile;
+}
+
+QStatusBar* BuildHistoryLine(QFrame& board) {
+    auto* history = Place<QStatusBar>(&board, "StatusBar1", InBoard(board, kHistoryGeometry));
+    history->setSizeGripEnabled(false);
+    // The line keeps the desktop's face colour, not the board's green.
+    SetFace(*history, QApplication::palette().color(QPalette::Window));
+    SetTextColour(*history, QApplication::palette().color(QPalette::WindowText));
+    return history;
+}
+
+} // namespace
+
+QRect TileGeometry(int number) {
+    if (number == 0) {
+        return {kDockMargin, kDockMargin, kZeroWidth, kZeroHeight};
+    }
+    const TLayoutCell cell = LayoutCell(number);
+    return {kFirstColumnLeft + kPitch * cell.Column, kPitch * cell.RowFromTop, kTileSize,
+            kTileSize};
+}
+
+TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
+    setObjectName(QStringLiteral("Panel1"));
+    setGeometry(kBoardGeometry);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    SetFace(*this, kGreen);
+    for (const TWheelEntry& entry : BoardOrder()) {
+        TClickPanel* tile = BuildTile(*this, entry);
+        FTiles[static_cast<std::size_t>(entry.Number)] = tile;
+        connect(tile, &TClickPanel::clicked, this,
+                [this, number = entry.Number] { emit clicked(number); });
+    }
+    FHistoryLine = BuildHistoryLine(*this);
+    // Over the tiles: the mark frames one of them, the cue runs round them all.
+    FMark = new TTileMark(this);
+    new TFocusCue(this);
+}
+
+void TBoardPanel::MarkPending(int number) {
+    if (IsWheelNumber(number)) {
+        FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
+    } else {
+        FMark->hide();
+    }
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The number board: its panel, its 37 tiles and the history line along its bottom.
+#pragma once
+
+#include "game/wheel_table.h"
+
+#include <QFrame>
+#include <QRect>
+
+#include <array>
+
+class QStatusBar;
+class QWidget;
+
+namespace quintaro::ui {
+
+class TClickPanel;
+class TTileMark;
+
+// Where a number's tile stands on the board: twelve columns of three, 3 at the
+// top left, 1 at the bottom left, the zero tile spanning the rows at the left.
+QRect TileGeometry(int number);
+
+// The number board, Panel1: its 37 tiles, the history line below them, the frame round a
+// half-typed number and the focus line. A click on a tile is clicked() with the tile's number.
+// Each tile carries its number and its handler's name ("clz", "cl1" ... "cl36") as properties
+// "number" and "handler", for outside checks.
+class TBoardPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TBoardPanel(QWidget* client);
+
+    const std::array<TClickPanel*, kWheelSize>& Tiles() const { return FTiles; } // by number
+    QStatusBar* HistoryLine() const { return FHistoryLine; }
+
+    // Frames the tile of a half-typed number; anything else takes the frame away.
+    void MarkPending(int number);
+
+signals:
+    void clicked(int number);
+
+private:
+    std::array<TClickPanel*, kWheelSize> FTiles{};
+    QStatusBar* FHistoryLine = nullptr;
+    TTileMark* FMark = nullptr;
+};
+
+} // namespace quintaro::ui

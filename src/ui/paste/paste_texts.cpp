@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The paste dialog's words: the preview, the faults and the room left.
+#include "ui/paste/paste_texts.h"
+
+#include "game/game_results.h"
+#include "ui/kit/russian_words.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <climits>
+
+namespace quintaro::ui {
+
+namespace {
+
+QString Results(std::size_t count) {
+    return CountOf(static_cast<int>(count), "результат", "результата", "результатов");
+}
+
+QString OutOfLimit(std::size_t size) {
+    return QString::fromUtf8("%1 из %2").arg(size).arg(kMoveLimit);
+}
+
+// "3 результата: первым 17, последним 0 — станет 26 из 90"; the game's size is
+// left out where the list does not fit, which the problems then tell.
+QString Preview(const TResultList& list, const TPastePlan& plan, bool newGame) {
+    const std::vector<int>& numbers = list.Numbers;
+    if (numbers.empty()) {
+        return QString::fromUtf8("Нет результатов: вставьте или впишите номера от 0 до 36.");
+    }
+    QString text = Results(numbers.size()) + QStringLiteral(": ");
+    text +=
+        numbers.size() == 1
+            ? QString::number(numbers.front())
+            : QString::fromUtf8("первым %1, последним %2").arg(numbers.front()).arg(numbers.back());
+    if (newGame) {
+        text += QString::fromUtf8(" — новая игра, станет %1").arg(OutOfLimit(numbers.size()));
+    } else if (plan.Fits) {
+        text += QString::fromUtf8(" — станет %1").arg(OutOfLimit(plan.SizeAfter));
+    }
+    return text;
+}
+
+// "«37», 5-й: не номер рулетки", one a line, and how many more there are.
+QStringList BadTokenLines(const TResultList& list) {
+    QStringList lines;
+    for (const TBadToken& token : list.BadTokens) {
+        lines << QString::fromUtf8("«%1», %2: не номер рулетки")
+                     .arg(QString::fromStdString(token.Text),
+                          Ordinal(static_cast<int>(token.Place)));
+    }
+    if (list.BadTokenCount > list.BadTokens.size()) {
+        const int more = static_cast<int>(list.BadTokenCount - list.BadTokens.size());
+        lines << QString::fromUtf8("…и ещё ") + CountOf(more, "ошибка", "ошибки", "ошибок");
+    }
+    return lines;
+}
+
+QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
+    QString line =
+        plan.Room == 0
+            ? QString::fromUtf8("В игре нет места: в ней уже %1.").arg(OutOfLimit(kMoveLimit))
+            : QString::fromUtf8("В игре есть место ещё на %1, а в списке %2.")
+                  .arg(Results(plan.Room))
+                  .arg(listSize);
+    if (!plan.FitsNewGame) {
+        line += QString::fromUtf8(" Игра вмещает не больше %1.").arg(Results(kMoveLimit));
+    }
+    return line;
+}
+
+// Why OK stays disabled, told beside the preview.
+QString ReasonText(const TResultList& list, const TPastePlan& plan, const TPasteVerdict& verdict) {
+    if (verdict.CanEnter) {
+        return {};
+    }
+    if (list.Numbers.empty() && list.BadTokenCount == 0) {
+        return QString::fromUtf8("OK недоступна: в списке нет номеров.");
+    }
+    if (list.BadTokenCount > 0) {
+        return QString::fromUtf8("OK недоступна: исправьте или удалите ") +
+               CountOf(static_cast<int>(list.BadTokenCount), "ошибку", "ошибки", "ошибок") +
+               QString::fromUtf8(" в списке.");
+    }
+    return plan.FitsNewGame
+               ? QString::fromUtf8("OK недоступна: список не помещается в игру — начните новую.")
+               : QString::fromUtf8("OK недоступна: список длиннее игры.");
+}
+
+bool IsSeparator(QChar character) {
+    return character.isSpace() || character == u',' || character == u';';
+}
+
+// Where the head ends: at the bound, or inside the first token too long to be
+// a result by far, which no text box lays out quickly on one line.
+qsizetype HeadEnd(const QString& text) {
+    const qsizetype bound = std::min(text.size(), kPasteHeadLength);
+    qsizetype tokenLength = 0;
+    for (qsizetype at = 0; at < bound; ++at) {
+        tokenLength = IsSeparator(text[at]) ? 0 : tokenLength + 1;
+        if (tokenLength > kLongestPastedToken) {
+            return at;
+        }
+    }
+    return bound;
+}
+
+} // namespace
+
+TPasteHead HeadOfPaste(const QString& text) {
+    qsizetype cut = HeadEnd(text);
+    if (cut == text.size()) {
+        return {text, 0};
+    }
+    // Back to the last separator, so that no number is cut in two; a long
+    // token is cut where it is, but not inside a character.
+    const qsizetype end = cut;
+    while (cut > 0 && !IsSeparator(text[cut - 1]) && end - cut < kLongestPastedToken) {
+        --cut;
+    }
+    if (cut == 0 || !IsSeparator(text[cut - 1])) {
+        cut = text[end - 1].isHighSurrogate() ? end - 1 : end;
+    }
+    return {text.left(cut), text.size() - cut};
+}
+
+QString LeftOutLine(qsizetype leftOut) {
+    if (leftOut == 0) {
+        return {};
+    }
+    return QString::fromUtf8("Вставлено только начало буфера обмена: ещё ") +
+           CountOf(static_cast<int>(std::min<qsizetype>(leftOut, INT_MAX)), "знак", "знака",
+                   "знаков") +
+           QString::fromUtf8(" не вошли.");
+}
+
+QString NormalisedPaste(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    for (QChar& character : folded) {
+        if (character.category() == QChar::Number_DecimalDigit && character.unicode() > 0x7F) {
+            character = QChar(u'0' + character.digitValue());
+        }
+    }
+    return folded;
+}
+
+TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame) {
+    const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
+    const TPasteVerdict verdict = JudgePaste(list, plan, newGame);
+    TPasteView view;
+    view.OffersNewGame = !plan.Fits;
+    view.NewGameFits = plan.FitsNewGame;
+    view.IntoNewGame = verdict.NewGame;
+    view.CanEnter = verdict.CanEnter;
+    view.Preview = Preview(list, plan, verdict.NewGame);
+    view.Reason = ReasonText(list, plan, verdict);
+    QStringList problems = BadTokenLines(list);
+    if (!plan.Fits && !verdict.NewGame) {
+        problems << LimitLine(list.Numbers.size(), plan);
+    }
+    view.Problems = problems.join(QLatin1Char('\n'));
+    return view;
+}
+
+} // namespace quintaro::ui
