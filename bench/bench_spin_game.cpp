@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "game/advice_score.h"
 #include "game/game_history.h"
 #include "game/spin_game.h"
 #include "game/table_figures.h"
+#include "game/usual_ranges.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +87,34 @@ void PasteNinetyResults(benchmark::State& state) {
     }
 }
 BENCHMARK(PasteNinetyResults);
+
+// The advice's scorecard, as the statistics window asks for it: seven rows,
+// each with its binomial range, here for a long run of many games.
+void ScoreTableOfALongRun(benchmark::State& state) {
+    quintaro::TBetTallies tallies{};
+    for (std::size_t side = 0; side < tallies.size(); ++side) {
+        tallies[side] = {static_cast<std::int32_t>(state.range(0)),
+                         static_cast<std::int32_t>(state.range(0) / 2)};
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quintaro::ScoreTable(tallies));
+    }
+}
+BENCHMARK(ScoreTableOfALongRun)->Arg(40)->Arg(2000);
+
+// Every usual range the window reads after a full game, from the built tables.
+void UsualRangesOfAFullGame(benchmark::State& state) {
+    using quintaro::TFigureKind;
+    for (auto _ : state) {
+        for (int favourable : {1, 7, 8, 12, 17, 18}) {
+            for (auto kind :
+                 {TFigureKind::Hits, TFigureKind::SpinsSince, TFigureKind::LongestAbsence,
+                  TFigureKind::CurrentRun, TFigureKind::LongestRun}) {
+                benchmark::DoNotOptimize(quintaro::UsualRange(kind, favourable, 90));
+            }
+        }
+    }
+}
+BENCHMARK(UsualRangesOfAFullGame);
 
 } // namespace

@@ -139,6 +139,23 @@ void ClickTilesWithStatisticsOpenUnpainted(benchmark::State& state, TForm1& form
     statistics.hide();
 }
 
+// The statistics window painted whole, as when it comes back on screen, after forty results:
+// every number, the wheel, the tables and the scorecard.
+void RepaintStatistics(benchmark::State& state, TForm1& form) {
+    quintaro::ui::TStatisticsWindow& statistics = StatisticsWindow(form);
+    for (int move = 0; move < 40; ++move) {
+        ClickTile(form, quintaro::bench::NthResult(move));
+    }
+    QImage canvas(statistics.size() * statistics.devicePixelRatio(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(statistics.devicePixelRatio());
+    statistics.render(&canvas); // the fonts' and glyphs' first use, not timed
+    for (auto _ : state) {
+        statistics.render(&canvas);
+    }
+    statistics.hide();
+    form.Button3Click();
+}
+
 // A window made, placed, shown and painted for the first time, as F2 makes it once: each
 // iteration opens a new one on a game of 60 results.
 void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
@@ -202,6 +219,8 @@ void RegisterBenchmarks(TForm1& form) {
     benchmark::RegisterBenchmark(
         "ClickTileWithStatisticsOpenAndPainted",
         [&form](benchmark::State& state) { ClickTilesWithStatisticsOpen(state, form); });
+    benchmark::RegisterBenchmark(
+        "RepaintStatistics", [&form](benchmark::State& state) { RepaintStatistics(state, form); });
     benchmark::RegisterBenchmark("ClickTileWithStatisticsHidden",
                                  [&form](benchmark::State& state) { ClickTiles(state, form); });
     benchmark::RegisterBenchmark("OpenStatisticsFirstTime", [&form](benchmark::State& state) {

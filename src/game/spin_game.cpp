@@ -5,6 +5,9 @@
 #include "game/readout_text.h"
 #include "game/statistics.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace quintaro {
 
 namespace {
@@ -45,11 +48,23 @@ void TSpinGame::RecordSpin(int number, int threshold) {
     // Validate before touching anything, so a bad number leaves the game as it was.
     const TWheelEntry& entry = WheelEntry(number);
     FResults.Append(entry.Number);
+    FAdviceScore.Judge(entry.Number);
     if (entry.IsZero()) {
         RecordZero(threshold);
     } else {
         RecordNumber(entry, threshold);
     }
+    FAdviceScore.Advise(AdvisedSides(threshold));
+}
+
+// The sides this result's advisor lines name, read from the windows the cycle
+// left, by the same test the lines were written by.
+TSideSet TSpinGame::AdvisedSides(int threshold) const {
+    TSideSet sides = 0;
+    for (const TPair pair : {TPair::Colour, TPair::Parity, TPair::Range}) {
+        sides |= quintaro::AdvisedSides(pair, FWindows.Figures(pair), threshold);
+    }
+    return sides;
 }
 
 void TSpinGame::RecordNumber(const TWheelEntry& entry, int threshold) {
@@ -109,6 +124,7 @@ void TSpinGame::Reset() {
     FResults.Clear();
     FReadout.HistoryText.clear();
     FReadout.AdvisorVisible = false;
+    FAdviceScore.StartNewGame();
 }
 
 } // namespace quintaro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/advice.h"
+#include "game/advice_score.h"
 #include "game/game_readout.h"
 #include "game/game_results.h"
 #include "game/recent_windows.h"
@@ -60,6 +61,8 @@ public:
     // emptied before the game ends.
     const TGameResults& Results() const { return FResults; }
     const TGameReadout& Readout() const { return FReadout; }
+    // The advice of this game and the earlier games of the run, judged.
+    const TAdviceScore& AdviceScore() const { return FAdviceScore; }
 
     bool operator==(const TSpinGame&) const = default;
 
@@ -68,6 +71,7 @@ private:
     void RecordZero(int threshold);
     void RunComputeCycle(int threshold);
     void AppendHistory(std::string_view entry);
+    TSideSet AdvisedSides(int threshold) const;
 
     std::int32_t FMoveCount = 0;
     TTallies FTallies;
@@ -78,6 +82,7 @@ private:
     std::string FSpinHistory;
     TGameResults FResults;
     TGameReadout FReadout;
+    TAdviceScore FAdviceScore;
 };
 
 } // namespace quintaro

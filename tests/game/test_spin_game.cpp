@@ -149,7 +149,17 @@ TEST(SpinGame, ANumberAfterResetIsTheFirstOfANewGame) {
     game.RecordSpin(12, 60);
     TSpinGame fresh;
     fresh.RecordSpin(12, 60);
-    EXPECT_EQ(game, fresh);
+    EXPECT_EQ(game.Readout(), fresh.Readout());
+    EXPECT_EQ(game.Results(), fresh.Results());
+    EXPECT_EQ(game.SpinHistory(), fresh.SpinHistory());
+    EXPECT_EQ(game.MoveCount(), fresh.MoveCount());
+    for (const auto window :
+         {&TSpinGame::ColourWindow, &TSpinGame::ParityWindow, &TSpinGame::RangeWindow}) {
+        EXPECT_EQ((game.*window)(), (fresh.*window)());
+    }
+    EXPECT_EQ(game.AdviceScore().ThisGame(), fresh.AdviceScore().ThisGame());
+    // Only the run's earlier games, which the advice's scorecard sums, tell them apart.
+    EXPECT_NE(game.AdviceScore().SinceStart(), fresh.AdviceScore().SinceStart());
     EXPECT_EQ(game.Readout().StatisticsLines.front(), "Число ходов:  1");
 }
 

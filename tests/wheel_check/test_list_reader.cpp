@@ -213,7 +213,10 @@ TEST_F(ListFile, NamesEachProblemOfAFile) {
 }
 
 TEST_F(ListFile, ReportsProgressInBytesAndStopsWhenCancelled) {
-    const std::string text = "1 " + std::string(3 << 20, '7');
+    // Built by appending: MinGW's GCC 12 warns, wrongly, that "1 " + a long string overruns the
+    // short string's buffer (-Warray-bounds).
+    std::string text = "1 ";
+    text.append(3 << 20, '7');
     const std::filesystem::path path = Write("long.txt", text);
     TCheckProgress progress;
     const TFileRead read = ReadListFile(path, kText, progress);

@@ -8,6 +8,7 @@
 #include "ui/kit/place.h"
 #include "ui/pictures/fitted_picture.h"
 #include "ui/readout/memo.h"
+#include "ui/readout/readout_hints.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -114,6 +115,7 @@ TReadoutControls BuildReadoutGroups(QWidget* client) {
     BuildStatisticsGroup(client, controls);
     BuildProbabilityGroup(client, controls);
     BuildAdvisorGroup(client, controls);
+    HintReadoutGroups(*controls.GroupBox2, *controls.GroupBox1, *controls.GroupBox3);
     return controls;
 }
 

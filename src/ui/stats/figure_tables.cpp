@@ -3,6 +3,8 @@
 #include "ui/stats/figure_tables.h"
 
 #include "ui/kit/table_keys.h"
+#include "ui/stats/hinted_cell.h"
+#include "ui/stats/painted_cache.h"
 #include "ui/stats/stats_texts.h"
 
 #include <QHeaderView>
@@ -91,16 +93,18 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
     setWordWrap(false); // rows keep their height whatever the figures
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setItemPrototype(new THintedCell); // each cell tells its figure when asked
     for (int row = 0; row < rowCount(); ++row) {
         SetRow(row, QStringList(columnCount(), QString()));
     }
+    new TKeptViewport(this); // painted again only when a cell changes
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {
     for (int column = 0; column < cells.size(); ++column) {
         QTableWidgetItem* cell = item(row, column);
         if (cell == nullptr) {
-            cell = new QTableWidgetItem;
+            cell = itemPrototype()->clone();
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, cell);

@@ -6,11 +6,14 @@
 #include "ui/kit/colours.h"
 #include "ui/kit/focus_frame.h"
 #include "ui/kit/fonts.h"
+#include "ui/stats/figure_hints.h"
 #include "ui/stats/stats_texts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -132,28 +135,43 @@ TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(
     setMinimumSize(kMinimumCell, kMinimumCell);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::TabFocus);
+    InstallHintedLabelAccessibility();
     Show({}, {});
 }
 
 // Only a cell whose figures changed is named and painted again: a reader is
 // told of each change, and most cells stay as they were from one result to
 // the next.
-void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks) {
+void TNumberCell::Show(const TNumberFigures& figures, TNumberMarks marks, int spins) {
+    FSpins = spins; // the hint follows it, written when asked for
     if (figures == FFigures && marks == FMarks && !accessibleName().isEmpty()) {
         return;
     }
     FFigures = figures;
     FMarks = marks;
     setAccessibleName(CellName(FNumber, figures, marks));
+    FPainted.Invalidate();
     update();
+}
+
+QString TNumberCell::Hint() const {
+    return NumberHint(FNumber, FFigures, FSpins);
+}
+
+// The tooltip is written when it is to be shown, not at every result.
+bool TNumberCell::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Hint(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 QRect TNumberCell::TextArea() const {
     return rect().adjusted(kMarkRing, kMarkRing, -kMarkRing, -kMarkRing);
 }
 
-void TNumberCell::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void TNumberCell::PaintCell(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect cell = rect();
     painter.fillRect(cell, TileColour(WheelEntry(FNumber).TileColour));
@@ -161,6 +179,9 @@ void TNumberCell::paintEvent(QPaintEvent*) {
         if (FMarks.*look.Flag) {
             PaintMark(painter, cell, look);
         }
+    }
+    if (FMarks.Unusual) {
+        PaintUnusualMark(painter, cell);
     }
     // The figures only inside the ring, clipped there at any size.
     const QRect text = TextArea();
@@ -175,9 +196,15 @@ void TNumberCell::paintEvent(QPaintEvent*) {
     painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("×%1").arg(FFigures.Hits));
     painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, ShortSpinsAgo(FFigures.SpinsSince));
-    painter.setClipping(false);
+}
+
+// Kept as a picture until the figures change: the window is often painted
+// again whole while most numbers stay as they were.
+void TNumberCell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    FPainted.Draw(*this, painter, [this](QPainter& onto) { PaintCell(onto); });
     if (hasFocus()) {
-        PaintFocusFrame(painter, cell);
+        PaintFocusFrame(painter, rect());
     }
 }
 
@@ -195,18 +222,22 @@ TNumbersBoard::TNumbersBoard(QWidget* parent) : QWidget(parent) {
     }
     column->addLayout(grid, 1);
     column->addWidget(BuildLegend(this, FLegends));
+    FUnusualLegend = new TUnusualLegend(this);
+    column->addWidget(FUnusualLegend);
 }
 
 void TNumbersBoard::Show(const TTableFigures& figures) {
     for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
         const auto place = static_cast<std::size_t>(number);
         const TNumberMarks marks{Listed(figures.MostSeen, number),
-                                 Listed(figures.LongestAbsent, number)};
-        FCells[place]->Show(figures.Numbers[place], marks);
+                                 Listed(figures.LongestAbsent, number),
+                                 NumberUnusual(figures.Numbers[place], figures.ResultCount)};
+        FCells[place]->Show(figures.Numbers[place], marks, figures.ResultCount);
     }
     for (std::size_t mark = 0; mark < kMarkLooks.size(); ++mark) {
         FLegends[mark]->setText(kMarkLooks[mark].Counted(figures));
     }
+    FUnusualLegend->Show(figures.ResultCount);
 }
 
 } // namespace quintaro::ui

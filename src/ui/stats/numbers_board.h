@@ -3,6 +3,8 @@
 #pragma once
 
 #include "game/table_figures.h"
+#include "ui/stats/figure_hints.h"
+#include "ui/stats/painted_cache.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -16,6 +18,7 @@ namespace quintaro::ui {
 struct TNumberMarks {
     bool MostSeen = false;
     bool LongestAbsent = false;
+    bool Unusual = false; // outside the usual range of a fair wheel
 
     bool operator==(const TNumberMarks&) const = default;
 };
@@ -23,23 +26,32 @@ struct TNumberMarks {
 // One number of the statistics board: its tile colour, its number, its hits
 // and the spins since it was last seen, painted; its figures in words for a
 // screen reader. A label, so that a reader takes it for text to read.
-class TNumberCell : public QLabel {
+class TNumberCell : public QLabel, public THintedLabel {
 public:
     TNumberCell(QWidget* parent, int number);
 
-    void Show(const TNumberFigures& figures, TNumberMarks marks);
+    // spins: the game's results so far, for what a fair wheel gives in as many.
+    void Show(const TNumberFigures& figures, TNumberMarks marks, int spins = 0);
     const TNumberFigures& Figures() const { return FFigures; }
     TNumberMarks Marks() const { return FMarks; }
+    // Its figures in words with what a fair wheel gives in as many spins: its
+    // tooltip and screen-reader description, written when asked for.
+    QString Hint() const override;
     // Where the figures are drawn: inside the ring the marks are drawn in.
     QRect TextArea() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintCell(QPainter& painter) const;
+
     int FNumber;
     TNumberFigures FFigures;
     TNumberMarks FMarks;
+    int FSpins = 0;
+    TPaintedCache FPainted;
 };
 
 // The 37 numbers in the main board's layout, the zero column and 3 x 12, with
@@ -53,6 +65,7 @@ public:
 
 private:
     std::array<TNumberCell*, kWheelSize> FCells{};
+    TUnusualLegend* FUnusualLegend = nullptr;
     std::vector<QLabel*> FLegends; // one for each mark
 };
 

@@ -7,6 +7,8 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/readable_widgets.h"
 #include "ui/kit/table_keys.h"
+#include "ui/stats/advice_table.h"
+#include "ui/stats/figure_hints.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/numbers_board.h"
 #include "ui/stats/results_line.h"
@@ -224,6 +226,7 @@ QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
     right->addStretch();
     FTablesRow->addLayout(left, 1);
     FTablesRow->addLayout(right, 1);
+    FTablesRow->addLayout(BuildAdviceColumn(content), 1);
     return FTablesRow;
 }
 
@@ -242,6 +245,16 @@ void TStatisticsWindow::BuildResults(QWidget* content, QVBoxLayout& column) {
     lastRow->addWidget(honest, 1);
     lastRow->addWidget(SimulationButton(this));
     column.addLayout(lastRow);
+}
+
+// The advice's scorecard, a third column beside the figures' tables, or
+// below them when the window is narrow.
+QVBoxLayout* TStatisticsWindow::BuildAdviceColumn(QWidget* content) {
+    auto* column = new QVBoxLayout;
+    FAdvice = new TAdviceTable(content);
+    column->addWidget(Section(content, FAdvice->accessibleName(), FAdvice));
+    column->addStretch();
+    return column;
 }
 
 void TStatisticsWindow::Open() {
@@ -291,8 +304,11 @@ void TStatisticsWindow::Draw() {
     FWheel->Show(WheelPicture(figures));
     for (std::size_t table = 0; table < kSetTables.size(); ++table) {
         ShowSets(*FSetTables[table], kSetTables[table].Group, figures);
+        HintSets(*FSetTables[table], kSetTables[table].Group, figures);
     }
     ShowRuns(*FRunTable, figures);
+    HintRuns(*FRunTable, figures);
+    FAdvice->Show(FGame.AdviceScore());
     FResultsCaption->setText(ResultsCaptionText(FGame.Results()));
     FResults->Show(FGame.Results());
     emit drawn();

@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace quintaro::ui {
 
+class TAdviceTable;
 class TFigureTable;
 class TNumbersBoard;
 class TResultsLine;
@@ -44,6 +45,7 @@ public:
 
     const TNumbersBoard& Board() const { return *FBoard; }
     const TWheelView& Wheel() const { return *FWheel; }
+    TAdviceTable& Advice() const { return *FAdvice; }
 
 signals:
     void drawn(); // once for each time the window is drawn again
@@ -60,6 +62,7 @@ protected:
 
 private:
     void BuildContent();
+    QVBoxLayout* BuildAdviceColumn(QWidget* content);
     QBoxLayout* BuildTables(QWidget* content);
     void BuildResults(QWidget* content, QVBoxLayout& column);
     void Draw();
@@ -75,6 +78,7 @@ private:
     TWheelView* FWheel = nullptr;
     std::vector<TFigureTable*> FSetTables;
     TFigureTable* FRunTable = nullptr;
+    TAdviceTable* FAdvice = nullptr;
     QBoxLayout* FTablesRow = nullptr;
     QLabel* FResultsCaption = nullptr;
     TResultsLine* FResults = nullptr;

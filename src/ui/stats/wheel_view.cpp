@@ -171,11 +171,11 @@ QSize TWheelView::sizeHint() const {
 void TWheelView::Show(TWheelPicture picture) {
     FPicture = picture;
     setAccessibleDescription(WheelDescription(FPicture));
+    FPainted.Invalidate();
     update();
 }
 
-void TWheelView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void TWheelView::PaintWheel(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double side = std::min(width(), height());
@@ -195,6 +195,13 @@ void TWheelView::paintEvent(QPaintEvent*) {
     for (const TSectorArc& arc : FPicture.Arcs) {
         PaintArc(painter, wheel, arc);
     }
+}
+
+// The wheel is the costliest part of the window to draw, and it only
+// changes with a result: drawn again from its kept picture otherwise.
+void TWheelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    FPainted.Draw(*this, painter, [this](QPainter& onto) { PaintWheel(onto); });
     if (hasFocus()) {
         PaintFocusFrame(painter, rect());
     }

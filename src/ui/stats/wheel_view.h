@@ -2,6 +2,7 @@
 // The statistics window's wheel, drawn at whatever size the window gives it.
 #pragma once
 
+#include "ui/stats/painted_cache.h"
 #include "ui/stats/wheel_picture.h"
 
 #include <QWidget>
@@ -34,7 +35,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintWheel(QPainter& painter) const;
+
     TWheelPicture FPicture;
+    TPaintedCache FPainted;
 };
 
 } // namespace quintaro::ui

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The Russian sentences that say what a fair wheel gives and how the advice has done.
+#include "ui/stats/figure_words.h"
+
+#include "ui/kit/russian_words.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace quintaro::ui {
+
+namespace {
+
+constexpr char16_t kMinus = u'\u2212';
+constexpr char16_t kDash = u'\u2013';
+
+QString RangeOf(const TUsualRange& range) {
+    return range.Low == range.High
+               ? QString::number(range.Low)
+               : QString::number(range.Low) + QChar(kDash) + QString::number(range.High);
+}
+
+QString SpinsWords(int spins) {
+    return CountOf(spins, "спин", "спина", "спинов");
+}
+
+// The word of each figure, counted by the range's upper end: "0–3 раза".
+QString RangeWords(TFigureKind kind, const TUsualRange& range) {
+    if (kind == TFigureKind::Hits) {
+        return RangeOf(range) + QLatin1Char(' ') + Plural(range.High, "раз", "раза", "раз");
+    }
+    if (kind == TFigureKind::CurrentRun || kind == TFigureKind::LongestRun) {
+        return RangeOf(range);
+    }
+    return RangeOf(range) + QLatin1Char(' ') + Plural(range.High, "спин", "спина", "спинов");
+}
+
+// Indexed by TFigureKind: %1 the game's spins, %2 the usual range, %3 the mean.
+constexpr std::array<const char*, kFigureKindCount> kKindWords{{
+    "На честном колесе за %1 обычно %2, в среднем %3.",
+    "Перерыв с последнего раза на честном колесе обычно %2.",
+    "Самый долгий перерыв за %1 на честном колесе обычно %2, в среднем %3.",
+    "Серия сейчас на честном колесе обычно %2, в среднем %3.",
+    "Самая длинная серия за %1 на честном колесе обычно %2, в среднем %3.",
+}};
+
+// Not seen at all is as usual as a long wait, when the range reaches the whole game.
+constexpr char kNotSeenUsual[] =
+    "Перерыв с последнего раза на честном колесе обычно от %2, а «не было» за %1 тоже обычно.";
+constexpr char kAnyWaitUsual[] =
+    "Перерыв с последнего раза на честном колесе обычен любой, вплоть до «не было» за %1.";
+
+} // namespace
+
+QString DecimalText(double value) {
+    const long long tenths = std::llround(std::abs(value) * 10);
+    const QString digits =
+        QString::number(tenths / 10) + QLatin1Char(',') + QString::number(tenths % 10);
+    return tenths != 0 && value < 0 ? QChar(kMinus) + digits : digits;
+}
+
+QString SignedText(int value) {
+    if (value == 0) {
+        return QStringLiteral("0");
+    }
+    return (value < 0 ? QString(QChar(kMinus)) : QStringLiteral("+")) +
+           QString::number(std::abs(value));
+}
+
+// The placeholders are filled by name, not by QString::arg's lowest-first order, so
+// a sentence may leave out %1.
+QString Filled(const char* sentence, const QString& spins, const QString& range,
+               const QString& mean) {
+    return QString::fromUtf8(sentence)
+        .replace(QStringLiteral("%1"), spins)
+        .replace(QStringLiteral("%2"), range)
+        .replace(QStringLiteral("%3"), mean);
+}
+
+QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins) {
+    const QString mean = DecimalText(range.Mean);
+    if (kind == TFigureKind::SpinsSince && range.High >= spins) {
+        return Filled(range.Low == 0 ? kAnyWaitUsual : kNotSeenUsual, SpinsWords(spins),
+                      // "от 2 спинов": the count after "от" takes the genitive.
+                      QString::number(range.Low) + QLatin1Char(' ') +
+                          Plural(range.Low, "спина", "спинов", "спинов"),
+                      mean);
+    }
+    return Filled(kKindWords[static_cast<std::size_t>(kind)], SpinsWords(spins),
+                  RangeWords(kind, range), mean);
+}
+
+QString UnusualLegendText(int spins) {
+    if (spins == 0) {
+        return QString::fromUtf8("вне обычных пределов честного колеса");
+    }
+    return QString::fromUtf8("вне обычных пределов; и на честном колесе за ") + SpinsWords(spins) +
+           QString::fromUtf8(" за них выходят в среднем ") +
+           DecimalText(ExpectedNumbersOutside(spins)) + QString::fromUtf8(" числа из 37");
+}
+
+const QString& ExpectationFor(TFigureKind kind, int favourable, int spins) {
+    static std::map<std::tuple<TFigureKind, int, int>, QString> written;
+    const auto key = std::make_tuple(kind, favourable, spins);
+    auto found = written.find(key);
+    if (found == written.end()) {
+        const QString sentence = ExpectationText(kind, UsualRange(kind, favourable, spins), spins);
+        found = written.emplace(key, sentence).first;
+    }
+    return found->second;
+}
+
+QString ScoreRangeText(const TScoreRow& row) {
+    if (row.Verdict == TScoreVerdict::NoBets) {
+        return QString::fromUtf8("—");
+    }
+    return RangeOf(row.Range) + QStringLiteral(" (") + QString::number(row.RangeLowPercent) +
+           QChar(kDash) + QString::number(row.RangeHighPercent) + QStringLiteral(" %)");
+}
+
+QString ScoreSentence(const TScoreRow& total) {
+    if (total.Verdict == TScoreVerdict::NoBets) {
+        return QString::fromUtf8("Советов для проверки ещё не было: каждый совет проверяет "
+                                 "следующий результат игры.");
+    }
+    static const std::array<const char*, 4> kVerdicts{
+        "", "это в пределах случайности",
+        "это больше, чем обычно даёт случайность; так бывает и на честном колесе, но не чаще чем в "
+        "2,5 % случаев",
+        "это меньше, чем обычно даёт случайность; так бывает и на честном колесе, но не чаще чем в "
+        "2,5 % случаев"};
+    return QString::fromUtf8("Советы угадали ") + QString::number(total.Won) +
+           QString::fromUtf8(" из ") + QString::number(total.Bets) + QStringLiteral(" (") +
+           QString::number(total.WonPercent) +
+           QString::fromUtf8(" %). Случайная ставка угадывает ") +
+           DecimalText(kEvenMoneyChanceTenths / 10.0) + QString::fromUtf8(" %: ") +
+           QString::fromUtf8(kVerdicts[static_cast<std::size_t>(total.Verdict)]) +
+           QString::fromUtf8(". Ожидаемый итог ") + DecimalText(total.ExpectedUnits) +
+           QString::fromUtf8(" ед., вышло ") + SignedText(total.Units) + QLatin1Char('.');
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The words that explain the figures: numbers with a decimal comma and a true minus, each figure's
+// usual range in Russian with its plural, and the scorecard's sentence for each verdict.
+#include "test_registry.h"
+
+#include "ui/stats/figure_words.h"
+
+#include <QTest>
+
+using namespace quintaro;
+
+class TFigureWordsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbersAreWrittenAsTheWindowWritesThem();
+    void theLegendSaysHowOftenAFairWheelMarksANumber();
+    void expectationsNameTheirFigureWithItsPlural_data();
+    void expectationsNameTheirFigureWithItsPlural();
+    void theSentenceGivesTheVerdict_data();
+    void theSentenceGivesTheVerdict();
+};
+
+void TFigureWordsTest::numbersAreWrittenAsTheWindowWritesThem() {
+    QCOMPARE(ui::DecimalText(1.08), QString::fromUtf8("1,1"));
+    QCOMPARE(ui::DecimalText(-29.0 / 37), QString::fromUtf8("−0,8"));
+    QCOMPARE(ui::DecimalText(-0.04), QString::fromUtf8("0,0")); // no minus before a zero
+    QCOMPARE(ui::DecimalText(13.0), QString::fromUtf8("13,0"));
+    QCOMPARE(ui::SignedText(3), QString::fromUtf8("+3"));
+    QCOMPARE(ui::SignedText(0), QString::fromUtf8("0"));
+    QCOMPARE(ui::SignedText(-11), QString::fromUtf8("−11"));
+}
+
+// 37 x P(X >= 4) for Binomial(40, 1/37) = 0.83: the legend never claims more
+// than a fair wheel gives.
+void TFigureWordsTest::theLegendSaysHowOftenAFairWheelMarksANumber() {
+    QCOMPARE(ui::UnusualLegendText(0), QString::fromUtf8("вне обычных пределов честного колеса"));
+    QCOMPARE(ui::UnusualLegendText(40),
+             QString::fromUtf8("вне обычных пределов; и на честном колесе за 40 спинов за них "
+                               "выходят в среднем 0,8 числа из 37"));
+}
+
+void TFigureWordsTest::expectationsNameTheirFigureWithItsPlural_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<int>("spins");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char* name, TFigureKind kind, int low, int high, int spins,
+                        const char* words) {
+        QTest::newRow(name) << static_cast<int>(kind) << low << high << spins
+                            << QString::fromUtf8(words);
+    };
+    row("hits, few", TFigureKind::Hits, 0, 3, 40,
+        "На честном колесе за 40 спинов обычно 0–3 раза, в среднем 1,5.");
+    row("hits, one", TFigureKind::Hits, 0, 1, 1,
+        "На честном колесе за 1 спин обычно 0–1 раз, в среднем 1,5.");
+    row("hits, many", TFigureKind::Hits, 7, 19, 21,
+        "На честном колесе за 21 спин обычно 7–19 раз, в среднем 1,5.");
+    row("hits, one value", TFigureKind::Hits, 0, 0, 0,
+        "На честном колесе за 0 спинов обычно 0 раз, в среднем 1,5.");
+    row("since, seen", TFigureKind::SpinsSince, 0, 22, 40,
+        "Перерыв с последнего раза на честном колесе обычно 0–22 спина.");
+    row("since, any", TFigureKind::SpinsSince, 0, 40, 40,
+        "Перерыв с последнего раза на честном колесе обычен любой, вплоть до «не было» за 40 "
+        "спинов.");
+    row("since, long", TFigureKind::SpinsSince, 2, 40, 40,
+        "Перерыв с последнего раза на честном колесе обычно от 2 спинов, а «не было» за 40 "
+        "спинов тоже обычно.");
+    row("longest absence", TFigureKind::LongestAbsence, 2, 11, 40,
+        "Самый долгий перерыв за 40 спинов на честном колесе обычно 2–11 спинов, в среднем 1,5.");
+    row("current run", TFigureKind::CurrentRun, 0, 5, 10,
+        "Серия сейчас на честном колесе обычно 0–5, в среднем 1,5.");
+    row("longest run", TFigureKind::LongestRun, 3, 9, 90,
+        "Самая длинная серия за 90 спинов на честном колесе обычно 3–9, в среднем 1,5.");
+}
+
+void TFigureWordsTest::expectationsNameTheirFigureWithItsPlural() {
+    QFETCH(int, kind);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(int, spins);
+    QFETCH(QString, words);
+    QCOMPARE(ui::ExpectationText(static_cast<TFigureKind>(kind), {low, high, 1.5}, spins), words);
+}
+
+void TFigureWordsTest::theSentenceGivesTheVerdict_data() {
+    QTest::addColumn<int>("bets");
+    QTest::addColumn<int>("won");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("inside") << 29 << 14
+                            << QString::fromUtf8(
+                                   "Советы угадали 14 из 29 (48 %). Случайная ставка угадывает "
+                                   "48,6 %: это в пределах случайности. Ожидаемый итог −0,8 ед., "
+                                   "вышло −1.");
+    QTest::newRow("above") << 29 << 20
+                           << QString::fromUtf8(
+                                  "Советы угадали 20 из 29 (68 %). Случайная ставка угадывает "
+                                  "48,6 %: это больше, чем обычно даёт случайность; так бывает и "
+                                  "на честном колесе, но не чаще чем в 2,5 % случаев. Ожидаемый "
+                                  "итог −0,8 ед., вышло +11.");
+    QTest::newRow("below") << 29 << 8
+                           << QString::fromUtf8(
+                                  "Советы угадали 8 из 29 (27 %). Случайная ставка угадывает "
+                                  "48,6 %: это меньше, чем обычно даёт случайность; так бывает и "
+                                  "на честном колесе, но не чаще чем в 2,5 % случаев. Ожидаемый "
+                                  "итог −0,8 ед., вышло −13.");
+    QTest::newRow("no bets") << 0 << 0
+                             << QString::fromUtf8("Советов для проверки ещё не было: каждый совет "
+                                                  "проверяет следующий результат игры.");
+}
+
+void TFigureWordsTest::theSentenceGivesTheVerdict() {
+    QFETCH(int, bets);
+    QFETCH(int, won);
+    QFETCH(QString, sentence);
+    QCOMPARE(ui::ScoreSentence(ScoreRow(std::nullopt, {bets, won})), sentence);
+}
+
+QUINTARO_TEST_MAIN(TFigureWordsTest)
+#include "test_figure_words.moc"
