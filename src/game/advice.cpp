@@ -121,6 +121,32 @@ bool SideWins(TSide side, int number) {
     return false;
 }
 
+TSideSet WinningSides(int number) {
+    static const std::array<TSideSet, kWheelSize> kWinning = [] {
+        std::array<TSideSet, kWheelSize> winning{};
+        for (int result = kLowestNumber; result <= kHighestNumber; ++result) {
+            for (int side = 0; side < kSideCount; ++side) {
+                if (SideWins(static_cast<TSide>(side), result)) {
+                    winning[static_cast<std::size_t>(result)] |= SideBit(static_cast<TSide>(side));
+                }
+            }
+        }
+        return winning;
+    }();
+    return kWinning.at(static_cast<std::size_t>(number));
+}
+
+TSideSet AdvisedSides(TPair pair, TPairFigures figures, int threshold) {
+    TSideSet sides = 0;
+    if (IsAdvised(figures.First, threshold)) {
+        sides |= SideBit(SideOf(pair, false));
+    }
+    if (IsAdvised(figures.Second, threshold)) {
+        sides |= SideBit(SideOf(pair, true));
+    }
+    return sides;
+}
+
 TPairFigures FiguresFor(TPair pair, int share) {
     if (pair == TPair::Colour) {
         return {share, 100 - share};

@@ -5,6 +5,8 @@
 #include "game/game_readout.h"
 #include "game/readout_text.h"
 
+#include <cstdint>
+
 namespace quintaro {
 
 // The three even-money pairs, in the order the cycle writes them.
@@ -26,9 +28,20 @@ constexpr bool IsAdvised(int figure, int threshold) {
     return threshold < figure;
 }
 
+// A set of sides, bit i for the side TSide(i).
+using TSideSet = std::uint8_t;
+
+constexpr TSideSet SideBit(TSide side) {
+    return static_cast<TSideSet>(1U << static_cast<unsigned>(side));
+}
+
 // Whether a result (0-36) wins an even-money bet on a side. Zero loses every
 // side, as the even-money bets of a single-zero table do.
 bool SideWins(TSide side, int number);
+
+// The sides a result (0-36) wins, from a table worked out once: the advice is judged with every
+// result, in a game and in the simulation alike.
+TSideSet WinningSides(int number);
 
 // The two probability figures of a pair, in the order of its lines; they
 // always add up to 100.
@@ -43,6 +56,9 @@ TPairFigures FiguresFor(TPair pair, int share);
 
 // Appends the pair's two probability lines, e.g. "Чёрное = 58%", "Красное = 42%".
 void WriteProbabilityLines(TPair pair, TPairFigures figures, TLineWriter& lines);
+
+// The sides of a pair its figures advise at a threshold, by the advice's own test.
+TSideSet AdvisedSides(TPair pair, TPairFigures figures, int threshold);
 
 // Advises a side whose figure is strictly above the threshold: an advisor
 // line and the indicator's colour, caption or placement.

@@ -8,37 +8,6 @@
 
 namespace quintaro {
 
-TSideSet AdvisedSides(TPair pair, TPairFigures figures, int threshold) {
-    TSideSet sides = 0;
-    if (IsAdvised(figures.First, threshold)) {
-        sides |= SideBit(SideOf(pair, false));
-    }
-    if (IsAdvised(figures.Second, threshold)) {
-        sides |= SideBit(SideOf(pair, true));
-    }
-    return sides;
-}
-
-namespace {
-
-// The sides each result wins, worked out once: judging runs with every result.
-TSideSet WinningSides(int number) {
-    static const std::array<TSideSet, kWheelSize> kWinning = [] {
-        std::array<TSideSet, kWheelSize> winning{};
-        for (int result = kLowestNumber; result <= kHighestNumber; ++result) {
-            for (int side = 0; side < kSideCount; ++side) {
-                if (SideWins(static_cast<TSide>(side), result)) {
-                    winning[static_cast<std::size_t>(result)] |= SideBit(static_cast<TSide>(side));
-                }
-            }
-        }
-        return winning;
-    }();
-    return kWinning[static_cast<std::size_t>(number)];
-}
-
-} // namespace
-
 void TAdviceScore::Judge(int number) {
     const TSideSet winning = WinningSides(number);
     for (TSideSet left = Pending; left != 0; left &= static_cast<TSideSet>(left - 1)) {

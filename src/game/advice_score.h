@@ -11,16 +11,6 @@
 
 namespace quintaro {
 
-// A set of sides, bit i for the side TSide(i).
-using TSideSet = std::uint8_t;
-
-constexpr TSideSet SideBit(TSide side) {
-    return static_cast<TSideSet>(1U << static_cast<unsigned>(side));
-}
-
-// The sides of a pair its figures advise at a threshold, by the advice's own test.
-TSideSet AdvisedSides(TPair pair, TPairFigures figures, int threshold);
-
 struct TBetTally {
     std::int32_t Bets = 0;
     std::int32_t Won = 0;

@@ -24,53 +24,16 @@ namespace {
 // shortest run evenly and a cancelled run stops at once.
 constexpr std::int64_t kChunkTarget = std::int64_t{1} << 14;
 
-// The sides of one result or one piece of advice, one bit a TSide.
-using TSideMask = std::uint8_t;
-using TSideFigures = std::array<int, kSideCount>;
-
 std::int64_t ChunkSpins(const TSimulationSettings& settings) {
     const std::int64_t games = (kChunkTarget + settings.GameLength - 1) / settings.GameLength;
     return games * settings.GameLength;
 }
 
-TSideMask Bit(TSide side) {
-    return static_cast<TSideMask>(1U << static_cast<unsigned>(side));
-}
-
-// The sides each result wins, as the bets are judged.
-const std::array<TSideMask, kWheelSize>& WinningSides() {
-    static const auto table = [] {
-        std::array<TSideMask, kWheelSize> sides{};
-        for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
-            for (int side = 0; side < kSideCount; ++side) {
-                if (SideWins(static_cast<TSide>(side), number)) {
-                    sides[static_cast<std::size_t>(number)] |= Bit(static_cast<TSide>(side));
-                }
-            }
-        }
-        return sides;
-    }();
-    return table;
-}
-
-TSideFigures SideFigures(const TRecentWindows& windows) {
-    TSideFigures figures{};
-    for (const TPair pair : {TPair::Colour, TPair::Parity, TPair::Range}) {
-        const TPairFigures pairFigures = windows.Figures(pair);
-        figures[static_cast<std::size_t>(SideOf(pair, false))] = pairFigures.First;
-        figures[static_cast<std::size_t>(SideOf(pair, true))] = pairFigures.Second;
-    }
-    return figures;
-}
-
-TSideMask AdvisedSides(const TSideFigures& figures, int threshold) {
-    TSideMask advised = 0;
-    for (int side = 0; side < kSideCount; ++side) {
-        if (IsAdvised(figures[static_cast<std::size_t>(side)], threshold)) {
-            advised |= Bit(static_cast<TSide>(side));
-        }
-    }
-    return advised;
+// The sides advised at a threshold over the three pairs, by the same test as a game's advice.
+TSideSet AdvisedSides(const std::array<TPairFigures, 3>& figures, int threshold) {
+    return static_cast<TSideSet>(AdvisedSides(TPair::Colour, figures[0], threshold) |
+                                 AdvisedSides(TPair::Parity, figures[1], threshold) |
+                                 AdvisedSides(TPair::Range, figures[2], threshold));
 }
 
 // A chunk's figures, its units counted from the chunk's start.
@@ -114,7 +77,7 @@ private:
 
     void Spin() {
         const int number = FairSpin(FRandom);
-        Judge(WinningSides()[static_cast<std::size_t>(number)]);
+        Judge(WinningSides(number));
         if (++FMoves == FSettings.GameLength) {
             // The advice on a game's last result has no next result to be judged by.
             FWindows.RefillFrom(DefaultWindowTemplate());
@@ -124,17 +87,20 @@ private:
         }
         FWindows.Record(WheelEntry(number));
         FWindows.KeepLatestTwelve();
-        const TSideFigures figures = SideFigures(FWindows);
+        // The figures once; only the advice's test depends on the threshold.
+        const std::array<TPairFigures, 3> figures{FWindows.Figures(TPair::Colour),
+                                                  FWindows.Figures(TPair::Parity),
+                                                  FWindows.Figures(TPair::Range)};
         for (int t = 0; t < kThresholdCount; ++t) {
             FPending[static_cast<std::size_t>(t)] = AdvisedSides(figures, kLowestThreshold + t);
         }
     }
 
-    void Judge(TSideMask winning) {
+    void Judge(TSideSet winning) {
         for (std::size_t t = 0; t < kThresholdCount; ++t) {
             FFigures.Thresholds[t].Bets += std::popcount(FPending[t]);
             FFigures.Thresholds[t].Won +=
-                std::popcount(static_cast<TSideMask>(FPending[t] & winning));
+                std::popcount(static_cast<TSideSet>(FPending[t] & winning));
         }
     }
 
@@ -151,7 +117,7 @@ private:
     const TChunk FChunk;
     TRandomStream FRandom;
     TRecentWindows FWindows;
-    std::array<TSideMask, kThresholdCount> FPending{};
+    std::array<TSideSet, kThresholdCount> FPending{};
     int FMoves = 0;
     int FNextStep = 1;
     std::int64_t FNextSpin = -1;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Exact distributions of the figures on a fair wheel, by small dynamic programmes, and their tables.
+// Exact distributions of the figures on a fair wheel, by small dynamic programmes, and their
+// tables.
 #include "game/usual_ranges.h"
 
 #include "game/game_results.h"
