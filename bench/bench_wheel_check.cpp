@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -18,21 +19,35 @@ using namespace quintaro;
 
 constexpr std::uint64_t kResults = 1000000;
 
-// A million fair results, one a line, written once into the system's temporary folder.
-const std::filesystem::path& ResultFile() {
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / "quintaro-bench-results.txt";
+// A million fair results, one a line, written once into the system's temporary folder and
+// removed again when the benchmarks end.
+class TResultFile {
+public:
+    TResultFile() : FPath(std::filesystem::temp_directory_path() / "quintaro-bench-results.txt") {
         TRandomStream random(1);
         std::string text;
         for (std::uint64_t i = 0; i < kResults; ++i) {
             text += std::to_string(FairSpin(random));
             text += '\n';
         }
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }();
-    return path;
+        std::ofstream(FPath, std::ios::binary) << text;
+    }
+    TResultFile(const TResultFile&) = delete;
+    TResultFile& operator=(const TResultFile&) = delete;
+    ~TResultFile() {
+        std::error_code ignored;
+        std::filesystem::remove(FPath, ignored);
+    }
+
+    const std::filesystem::path& Path() const { return FPath; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+const std::filesystem::path& ResultFile() {
+    static const TResultFile file;
+    return file.Path();
 }
 
 void ReadResultFile(benchmark::State& state) {
