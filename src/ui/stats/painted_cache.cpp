@@ -7,8 +7,9 @@
 
 namespace quintaro::ui {
 
-TKeptViewport::TKeptViewport(QAbstractItemView* view) : QObject(view), FView(view) {
-    view->viewport()->installEventFilter(this);
+TKeptViewport::TKeptViewport(QAbstractItemView* view)
+    : QObject(view), FView(view), FViewport(view->viewport()) {
+    FViewport->installEventFilter(this);
     view->installEventFilter(this);
     const auto invalidate = [this] { Invalidate(); };
     QAbstractItemModel* const model = view->model();
@@ -38,8 +39,8 @@ bool TKeptViewport::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == FView->viewport() && event->type() == QEvent::Paint && !FPainting) {
-        PaintKept(*FView->viewport());
+    if (watched == FViewport && event->type() == QEvent::Paint && !FPainting) {
+        PaintKept(*FViewport);
         return true;
     }
     return false;

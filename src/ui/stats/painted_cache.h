@@ -50,7 +50,10 @@ private:
     void Invalidate() { FPicture = QPixmap(); }
     void PaintKept(QWidget& viewport);
 
+    // Both kept from the start: the filter still sees events while the view is being destroyed,
+    // when it may no longer be asked for its viewport.
     QAbstractItemView* FView;
+    QWidget* FViewport;
     QPixmap FPicture;
     bool FPainting = false; // the view painting into the kept picture
 };
