@@ -3,8 +3,13 @@
 #include "ui/simulation/background_priority.h"
 
 #if defined(_WIN32)
+// MinGW's standard library already asks windows.h for no min and max macros.
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #elif defined(__linux__)
 #include <sys/resource.h>
