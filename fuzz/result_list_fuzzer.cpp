@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a pasted list of results into a game of any size, as the paste dialog
-// does, and holds the reader, the plan and the verdict to their word: a list judged enterable
-// enters without throwing and leaves the game as large as planned, and the copy of any game
-// reads back as the same game.
+// does, and holds the reader and the verdict to their word: a list judged enterable enters and
+// leaves the game as large as planned, one judged for a game that has changed since is refused,
+// and the copy of any game reads back as the same game.
 #include "game/game_history.h"
 #include "game/result_list.h"
 #include "game/spin_game.h"
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -40,6 +39,36 @@ void CheckCopyReadsBack(const quintaro::TSpinGame& game) {
     }
 }
 
+// The verdict keeps at most 50 bad tokens, and can enter exactly when the list is results only,
+// at least one, with room for them where it is to go.
+void CheckVerdict(const quintaro::TPasteVerdict& verdict) {
+    const quintaro::TResultList& list = verdict.List();
+    if (list.BadTokens.size() > quintaro::kShownBadTokens ||
+        list.BadTokens.size() > list.BadTokenCount) {
+        __builtin_trap();
+    }
+    const quintaro::TPastePlan& plan = verdict.Plan();
+    const bool room = verdict.NewGame() ? plan.FitsNewGame : plan.Fits;
+    if (verdict.CanEnter() != (list.BadTokenCount == 0 && !list.Numbers.empty() && room)) {
+        __builtin_trap();
+    }
+}
+
+// The same verdict offered to the game with one result more is refused, and leaves the game and
+// its history as they were.
+void CheckStaleVerdictRefused(const quintaro::TSpinGame& game,
+                              const quintaro::TPasteVerdict& verdict) {
+    quintaro::TSpinGame changed = game;
+    quintaro::TGameHistory changedHistory;
+    changedHistory.RecordSpin(changed, 0, kThreshold);
+    const quintaro::TSpinGame before = changed;
+    const std::size_t steps = changedHistory.UndoCount();
+    if (changedHistory.EnterPaste(changed, verdict, kThreshold) || !(changed == before) ||
+        changedHistory.UndoCount() != steps) {
+        __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,23 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckCopyReadsBack(game);
     const std::string_view text(reinterpret_cast<const char*>(data + used), size - used);
-    const quintaro::TResultList list = quintaro::ParseResultList(text, paste.NewestFirst);
     const std::size_t before = game.Results().Size();
-    const quintaro::TPastePlan plan = quintaro::PlanPaste(list.Numbers.size(), before);
-    const quintaro::TPasteVerdict verdict = quintaro::JudgePaste(list, plan, paste.NewGame);
-    if (list.BadTokens.size() > quintaro::kShownBadTokens ||
-        list.BadTokens.size() > list.BadTokenCount) {
-        __builtin_trap();
+    const quintaro::TPasteVerdict verdict = quintaro::JudgePaste(
+        quintaro::ParseResultList(text, paste.NewestFirst), before, paste.NewGame);
+    CheckVerdict(verdict);
+    CheckStaleVerdictRefused(game, verdict);
+    if (history.EnterPaste(game, verdict, kThreshold) != verdict.CanEnter()) {
+        __builtin_trap(); // judged enterable, yet refused, or the other way round
     }
-    if (!verdict.CanEnter) {
-        return 0;
-    }
-    try {
-        history.RecordSpins(game, list.Numbers, kThreshold, verdict.NewGame);
-    } catch (const std::logic_error&) {
-        __builtin_trap(); // judged enterable, yet refused
-    }
-    const std::size_t promised = verdict.NewGame ? list.Numbers.size() : plan.SizeAfter;
+    const std::size_t promised = !verdict.CanEnter() ? before
+                                 : verdict.NewGame() ? verdict.List().Numbers.size()
+                                                     : verdict.Plan().SizeAfter;
     if (game.Results().Size() != promised) {
         __builtin_trap();
     }

@@ -3,7 +3,6 @@
 #include "game/game_history.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace quintaro {
@@ -22,26 +21,24 @@ void TGameHistory::Reset(TSpinGame& game) {
     Remember(std::move(before));
 }
 
-void TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
-                               bool newGame) {
-    for (const int number : numbers) {
-        WheelEntry(number); // throws before anything is entered
-    }
-    const std::size_t kept = newGame ? 0 : game.Results().Size();
-    if (kept + numbers.size() > TGameResults::kCapacity) {
-        throw std::length_error("the list would take the game past its move limit");
-    }
-    if (numbers.empty()) {
-        return;
+bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold) {
+    if (!verdict.CanEnter() || game.Results().Size() != verdict.JudgedGameSize()) {
+        return false;
     }
     TSpinGame before = game;
-    if (newGame) {
+    if (verdict.NewGame()) {
         game.Reset();
     }
-    for (const int number : numbers) {
+    for (const int number : verdict.List().Numbers) {
         game.RecordSpin(number, threshold);
     }
     Remember(std::move(before));
+    return true;
+}
+
+bool TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
+                               bool newGame) {
+    return EnterPaste(game, JudgeList(numbers, game.Results().Size(), newGame), threshold);
 }
 
 bool TGameHistory::Undo(TSpinGame& game) {

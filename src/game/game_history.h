@@ -2,6 +2,7 @@
 // The engine's undo and redo, as snapshots of the game before each step.
 #pragma once
 
+#include "game/result_list.h"
 #include "game/spin_game.h"
 
 #include <cstddef>
@@ -24,12 +25,13 @@ public:
     void RecordSpin(TSpinGame& game, int number, int threshold);
     void Reset(TSpinGame& game);
 
-    // A list of results entered as one step, exactly as if each had been
-    // entered on its own at this threshold; in a new game, the reset goes
-    // into the same step. Throws, changing nothing, when a number is not a
-    // result or the list would take the game past its move limit. An empty
-    // list remembers nothing.
-    void RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
+    // A judged list of results entered as one step, exactly as if each had been entered on its
+    // own at this threshold; in a new game, the reset goes into the same step. Returns false,
+    // changing and remembering nothing, where the verdict cannot enter or the game is no longer
+    // the size it was judged against.
+    bool EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold);
+    // A list given as numbers, judged by JudgeList against the game as it is and entered so.
+    bool RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
                      bool newGame = false);
 
     // Each returns false, leaving the game alone, when there is nothing to do.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace quintaro {
 
@@ -129,12 +130,49 @@ TPastePlan PlanPaste(std::size_t listSize, std::size_t gameSize) {
     return plan;
 }
 
-TPasteVerdict JudgePaste(const TResultList& list, const TPastePlan& plan, bool newGameChosen) {
-    TPasteVerdict verdict;
-    verdict.NewGame = newGameChosen && !plan.Fits && plan.FitsNewGame;
-    verdict.CanEnter =
-        !list.Numbers.empty() && list.BadTokenCount == 0 && (plan.Fits || verdict.NewGame);
-    return verdict;
+namespace {
+
+// A list built by hand may hold numbers no reader would have let through: they stop it as bad
+// tokens do, so that a verdict that can enter never hands the game a number it refuses.
+TPasteFault FaultOf(const TResultList& list, const TPastePlan& plan, bool newGame) {
+    if (list.BadTokenCount > 0 || !std::ranges::all_of(list.Numbers, IsWheelNumber)) {
+        return TPasteFault::BadTokens;
+    }
+    if (list.Numbers.empty()) {
+        return TPasteFault::NoResults;
+    }
+    if (newGame ? plan.FitsNewGame : plan.Fits) {
+        return TPasteFault::None;
+    }
+    return plan.FitsNewGame ? TPasteFault::NoRoom : TPasteFault::TooLong;
+}
+
+} // namespace
+
+TPasteVerdict::TPasteVerdict() : FPlan(PlanPaste(0, 0)) {}
+
+TPasteVerdict::TPasteVerdict(TResultList list, std::size_t gameSize, bool newGame)
+    : FList(std::move(list)), FPlan(PlanPaste(FList.Numbers.size(), gameSize)),
+      FJudgedGameSize(gameSize), FNewGame(newGame), FFault(FaultOf(FList, FPlan, newGame)) {}
+
+TPasteVerdict JudgePaste(TResultList list, std::size_t gameSize, bool newGameChosen) {
+    const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
+    const bool newGame = newGameChosen && !plan.Fits && plan.FitsNewGame;
+    return {std::move(list), gameSize, newGame};
+}
+
+TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize, bool newGame) {
+    TResultList list;
+    for (std::size_t place = 0; place < numbers.size(); ++place) {
+        if (IsWheelNumber(numbers[place])) {
+            list.Numbers.push_back(numbers[place]);
+        } else {
+            std::string text;
+            AppendDecimal(text, numbers[place]);
+            Note(list, place + 1, text);
+        }
+    }
+    return {std::move(list), gameSize, newGame};
 }
 
 } // namespace quintaro

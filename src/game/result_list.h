@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,14 +67,52 @@ struct TPastePlan {
 
 TPastePlan PlanPaste(std::size_t listSize, std::size_t gameSize);
 
-// Whether a list read from the text may be entered as planned, and where. A
-// new game is only the player's choice where the list does not fit the game
-// as it stands; chosen elsewhere, it is not taken.
-struct TPasteVerdict {
-    bool CanEnter = false; // results only, at least one, and room for them
-    bool NewGame = false;  // the list goes into a new game
+// Why a list cannot be entered as it stands; the first that holds, in this order.
+enum class TPasteFault {
+    None,      // OK enters the list
+    BadTokens, // tokens that are not results
+    NoResults, // nothing to enter
+    NoRoom,    // it does not fit the game as it stands, but would fit a new one
+    TooLong,   // more results than a whole game holds
 };
 
-TPasteVerdict JudgePaste(const TResultList& list, const TPastePlan& plan, bool newGameChosen);
+// What entering a list would do to a game of a given size, judged once: the list, its plan,
+// whether it goes into a new game and what stops it, if anything. Only the judging functions
+// make one that can enter; the default one has nothing to enter. It remembers the size of the
+// game it was judged against, so that it is never entered into a game that has changed since.
+class TPasteVerdict {
+public:
+    TPasteVerdict();
+
+    const TResultList& List() const { return FList; }
+    const TPastePlan& Plan() const { return FPlan; }
+    std::size_t JudgedGameSize() const { return FJudgedGameSize; }
+    bool NewGame() const { return FNewGame; } // the list goes into a new game
+    TPasteFault Fault() const { return FFault; }
+    bool CanEnter() const { return FFault == TPasteFault::None; }
+
+private:
+    TPasteVerdict(TResultList list, std::size_t gameSize, bool newGame);
+
+    friend TPasteVerdict JudgePaste(TResultList list, std::size_t gameSize, bool newGameChosen);
+    friend TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize,
+                                   bool newGame);
+
+    TResultList FList;
+    TPastePlan FPlan;
+    std::size_t FJudgedGameSize = 0;
+    bool FNewGame = false;
+    TPasteFault FFault = TPasteFault::NoResults;
+};
+
+// A list read from a pasted text, for a game of gameSize results. A new game is only the
+// player's choice where the list does not fit the game as it stands; chosen elsewhere, it is not
+// taken.
+TPasteVerdict JudgePaste(TResultList list, std::size_t gameSize, bool newGameChosen);
+
+// A list given as numbers, for a game of gameSize results: into that game, or with newGame into
+// a new one whatever room the game has. A number that is not a result is a bad token, by its
+// place in the list.
+TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize, bool newGame);
 
 } // namespace quintaro

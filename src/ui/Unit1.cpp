@@ -37,7 +37,6 @@
 #include <QSlider>
 #include <QTextEdit>
 
-#include <stdexcept>
 #include <utility>
 
 namespace quintaro::ui {
@@ -346,7 +345,7 @@ void TForm1::PasteResults() {
         FPasteDialog = nullptr; // closed, though deleted only later: a new paste opens anew
         FPasteNewestFirst = dialog->NewestFirst();
         if (outcome == QDialog::Accepted) {
-            EnterResults(dialog->Numbers(), dialog->NewGame());
+            EnterPaste(dialog->Verdict());
         }
     });
     // Modal to this window without a loop of its own: the game goes on once
@@ -355,13 +354,14 @@ void TForm1::PasteResults() {
 }
 
 void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
-    TakeStep([this, numbers, newGame] {
-        try {
-            FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
-        } catch (const std::logic_error&) {
-            return false; // not results, or too many: the game is as it was
-        }
-        return true;
+    EnterPaste(JudgeList(numbers, FGame.Results().Size(), newGame));
+}
+
+// A verdict that cannot enter, or one judged for a game that has changed since, is a step
+// refused: the game is as it was.
+void TForm1::EnterPaste(const TPasteVerdict& verdict) {
+    TakeStep([this, &verdict] {
+        return FHistory.EnterPaste(FGame, verdict, FControls.Readout.TrackBar1->value());
     });
 }
 

@@ -100,6 +100,7 @@ private:
     void ShowGame();
     void StepHistory(bool (TGameHistory::*step)(TSpinGame&));
     void TakeStep(const std::function<bool()>& step);
+    void EnterPaste(const TPasteVerdict& verdict);
     QString ProgramFile(const char* name) const;
 
     TFormOptions FOptions;

@@ -102,7 +102,7 @@ void RunStep(const TStep& step, TSpinGame& game, TGameHistory& history) {
     if (const auto* spin = std::get_if<TSpin>(&step)) {
         history.RecordSpin(game, spin->Number, spin->Threshold);
     } else if (const auto* paste = std::get_if<TPaste>(&step)) {
-        history.RecordSpins(game, paste->Numbers, paste->Threshold, paste->NewGame);
+        ASSERT_TRUE(history.RecordSpins(game, paste->Numbers, paste->Threshold, paste->NewGame));
     } else if (std::get<TCommand>(step) == TCommand::Reset) {
         history.Reset(game);
     } else if (std::get<TCommand>(step) == TCommand::Undo) {

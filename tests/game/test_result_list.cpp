@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,39 +116,85 @@ TEST(ResultList, PlanSaysWhetherTheListFits) {
 }
 
 struct TVerdictCase {
-    const char* Text;
+    const char* Name;
+    std::string Text;
     std::size_t GameSize;
     bool NewGameChosen;
-    TPasteVerdict Expected;
+    TPasteFault Fault;
+    bool NewGame;
 };
+
+std::string Repeated(const char* token, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += token;
+    }
+    return text;
+}
 
 TEST(ResultList, VerdictEntersOnlyAGoodListWithRoom) {
     const std::vector<TVerdictCase> cases{
-        {"1 2 3", 0, false, {true, false}},
-        {"1 2 3", 87, false, {true, false}},
-        {"1 2 3", 88, false, {false, false}},
-        {"1 2 3", 88, true, {true, true}},
-        {"1 2 3", 10, true, {true, false}}, // it fits: the game goes on
-        {"1 2 37", 0, false, {false, false}},
-        {"1 2 37", 89, true, {false, true}}, // the bad token still stops it
-        {"", 0, false, {false, false}},
-        {"x", 0, true, {false, false}},
+        {"into an empty game", "1 2 3", 0, false, TPasteFault::None, false},
+        {"to the limit", "1 2 3", 87, false, TPasteFault::None, false},
+        {"one too many", "1 2 3", 88, false, TPasteFault::NoRoom, false},
+        {"a new game where it does not fit", "1 2 3", 88, true, TPasteFault::None, true},
+        {"a new game chosen where it fits", "1 2 3", 10, true, TPasteFault::None, false},
+        {"not a result", "1 2 37", 0, false, TPasteFault::BadTokens, false},
+        {"a bad token still stops a new game", "1 2 37", 89, true, TPasteFault::BadTokens, true},
+        {"empty text", "", 0, false, TPasteFault::NoResults, false},
+        {"blanks only", " \n,", 30, true, TPasteFault::NoResults, false},
+        {"nothing but a bad token", "x", 0, true, TPasteFault::BadTokens, false},
+        {"a whole game into a full one", Repeated("5 ", 90), 90, false, TPasteFault::NoRoom, false},
+        {"longer than a game", Repeated("5 ", 91), 0, true, TPasteFault::TooLong, false},
     };
     for (const TVerdictCase& row : cases) {
-        const TResultList list = ParseResultList(row.Text, false);
+        SCOPED_TRACE(row.Name);
         const TPasteVerdict verdict =
-            JudgePaste(list, PlanPaste(list.Numbers.size(), row.GameSize), row.NewGameChosen);
-        SCOPED_TRACE(::testing::Message() << '"' << row.Text << "\" into " << row.GameSize
-                                          << (row.NewGameChosen ? ", new game" : ""));
-        EXPECT_EQ(verdict.CanEnter, row.Expected.CanEnter);
-        EXPECT_EQ(verdict.NewGame, row.Expected.NewGame);
+            JudgePaste(ParseResultList(row.Text, false), row.GameSize, row.NewGameChosen);
+        EXPECT_EQ(verdict.Fault(), row.Fault);
+        EXPECT_EQ(verdict.CanEnter(), row.Fault == TPasteFault::None);
+        EXPECT_EQ(verdict.NewGame(), row.NewGame);
+        EXPECT_EQ(verdict.JudgedGameSize(), row.GameSize);
     }
-    // A list longer than a whole game goes nowhere, a new game chosen or not.
-    const std::vector<int> tooMany(kMoveLimit + 1, 4);
-    const TResultList longList{tooMany, {}, 0};
-    const TPasteVerdict verdict = JudgePaste(longList, PlanPaste(tooMany.size(), 0), true);
-    EXPECT_FALSE(verdict.CanEnter);
-    EXPECT_FALSE(verdict.NewGame);
+}
+
+struct TListCase {
+    const char* Name;
+    std::vector<int> Numbers;
+    std::size_t GameSize;
+    bool NewGame;
+    TPasteFault Fault;
+    std::vector<TBadToken> BadTokens;
+};
+
+// Numbers handed over as numbers: the new game is taken whenever it is asked for.
+TEST(ResultList, ListOfNumbersIsJudgedByTheSameRule) {
+    const std::vector<TListCase> cases{
+        {"appended", {12, 0}, 2, false, TPasteFault::None, {}},
+        {"a new game though it fits", {12, 0}, 2, true, TPasteFault::None, {}},
+        {"not results, by place",
+         {1, 37, -1},
+         0,
+         false,
+         TPasteFault::BadTokens,
+         {{2, "37"}, {3, "-1"}}},
+        {"empty", {}, 0, true, TPasteFault::NoResults, {}},
+        {"past the limit", std::vector<int>(89, 1), 2, false, TPasteFault::NoRoom, {}},
+        {"longer than a game", std::vector<int>(91, 1), 0, true, TPasteFault::TooLong, {}},
+    };
+    for (const TListCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const TPasteVerdict verdict = JudgeList(row.Numbers, row.GameSize, row.NewGame);
+        EXPECT_EQ(verdict.Fault(), row.Fault);
+        EXPECT_EQ(verdict.NewGame(), row.NewGame);
+        EXPECT_EQ(verdict.List().BadTokens, row.BadTokens);
+    }
+}
+
+// A list built by hand with a number no reader lets through never reaches the game.
+TEST(ResultList, HandMadeListWithANonResultCannotEnter) {
+    EXPECT_EQ(JudgePaste(TResultList{{4, 37}, {}, 0}, 0, false).Fault(), TPasteFault::BadTokens);
+    EXPECT_FALSE(TPasteVerdict{}.CanEnter());
 }
 
 // A list entered through the history, against the same results entered one by one.
@@ -168,13 +213,12 @@ protected:
 TEST_F(PastedList, GivesTheSameGameAsTheSameClicksInOneStep) {
     Click({3, 19});
     const TSpinGame before = Game;
-    const std::vector<int> list{0, 17, 1, 22, 5, 8, 0, 36, 14, 2, 11, 30, 9};
-    History.RecordSpins(Game, list, 55);
+    const std::string text = "0 17 1 22 5 8 zero 36 14 2 11 30 9";
+    const TPasteVerdict verdict = JudgePaste(ParseResultList(text, false), 2, false);
+    ASSERT_TRUE(History.EnterPaste(Game, verdict, 55));
 
     TSpinGame clicked = before;
-    for (const int number : list) {
-        clicked.RecordSpin(number, 55);
-    }
+    testing::Play(clicked, {0, 17, 1, 22, 5, 8, 0, 36, 14, 2, 11, 30, 9}, 55);
     EXPECT_EQ(Game, clicked);
     EXPECT_EQ(History.UndoCount(), 3U);
 
@@ -187,7 +231,8 @@ TEST_F(PastedList, GivesTheSameGameAsTheSameClicksInOneStep) {
 TEST_F(PastedList, InANewGameTheResetIsPartOfTheStep) {
     Click(std::vector<int>(88, 4));
     const TSpinGame before = Game;
-    History.RecordSpins(Game, std::vector<int>{1, 2, 3}, 60, true);
+    ASSERT_TRUE(
+        History.EnterPaste(Game, JudgePaste(ParseResultList("1 2 3", false), 88, true), 60));
     TSpinGame fresh;
     testing::Play(fresh, {1, 2, 3});
     EXPECT_EQ(Game.Results(), fresh.Results());
@@ -196,18 +241,45 @@ TEST_F(PastedList, InANewGameTheResetIsPartOfTheStep) {
     EXPECT_EQ(Game, before);
 }
 
-TEST_F(PastedList, ARefusedListChangesNothing) {
-    Click({7, 7});
+struct TRefusedCase {
+    const char* Name;
+    TPasteVerdict Verdict;
+};
+
+// Two results in the game and a step that can be brought back: a refused paste neither enters
+// nor remembers anything, and the step stays there to bring back.
+TEST_F(PastedList, ARefusedVerdictChangesNothing) {
+    Click({7, 7, 9});
+    ASSERT_TRUE(History.Undo(Game));
     const TSpinGame before = Game;
-    EXPECT_THROW(History.RecordSpins(Game, std::vector<int>{1, 37}, 60), std::out_of_range);
-    EXPECT_THROW(History.RecordSpins(Game, std::vector<int>(89, 1), 60), std::length_error);
-    EXPECT_THROW(History.RecordSpins(Game, std::vector<int>(91, 1), 60, true), std::length_error);
-    History.RecordSpins(Game, std::vector<int>{}, 60);
+    const std::vector<TRefusedCase> cases{
+        {"not results", JudgeList(std::vector<int>{1, 37}, 2, false)},
+        {"empty", JudgeList({}, 2, false)},
+        {"no room", JudgeList(std::vector<int>(89, 1), 2, false)},
+        {"longer than a game", JudgeList(std::vector<int>(91, 1), 2, true)},
+        {"judged before the last result", JudgeList(std::vector<int>{5}, 1, false)},
+        {"judged before a result taken back", JudgeList(std::vector<int>{5}, 3, false)},
+        {"a new game judged for a full game", JudgeList(std::vector<int>{5}, 90, true)},
+        {"judged for nothing", TPasteVerdict{}},
+    };
+    for (const TRefusedCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_FALSE(History.EnterPaste(Game, row.Verdict, 60));
+        EXPECT_EQ(Game, before);
+        EXPECT_EQ(History.UndoCount(), 2U);
+        EXPECT_EQ(History.RedoCount(), 1U);
+    }
+    EXPECT_FALSE(History.RecordSpins(Game, std::vector<int>{1, 37}, 60));
     EXPECT_EQ(Game, before);
-    EXPECT_EQ(History.UndoCount(), 2U);
-    History.RecordSpins(Game, std::vector<int>(88, 1), 60); // exactly to the limit
+}
+
+TEST_F(PastedList, FillsTheGameExactlyToItsLimit) {
+    Click({7, 7});
+    ASSERT_TRUE(History.RecordSpins(Game, std::vector<int>(88, 1), 60));
     EXPECT_EQ(Game.Results().Size(), TGameResults::kCapacity);
     EXPECT_FALSE(Game.Readout().CloseRequested);
+    EXPECT_FALSE(History.RecordSpins(Game, std::vector<int>{1}, 60));
+    EXPECT_EQ(Game.Results().Size(), TGameResults::kCapacity);
 }
 
 } // namespace

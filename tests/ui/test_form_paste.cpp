@@ -122,6 +122,8 @@ private slots:
     void editingTheTextReviewsItLive();
     void listPastTheLimitOffersANewGame();
     void listOverTheLimitAloneCannotBeEntered();
+    void gameChangedUnderTheDialogRefusesTheList_data();
+    void gameChangedUnderTheDialogRefusesTheList();
     void cancelOrEmptyClipboardChangesNothing_data();
     void cancelOrEmptyClipboardChangesNothing();
     void newestFirstIsKeptForTheNextPaste();
@@ -291,6 +293,28 @@ void TFormPasteTest::listOverTheLimitAloneCannotBeEntered() {
     QCOMPARE(Shown(*dialog, "PasteProblems"),
              QStringLiteral("В игре есть место ещё на 90 результатов, а в списке 91. "
                             "Игра вмещает не больше 90 результатов."));
+}
+
+void TFormPasteTest::gameChangedUnderTheDialogRefusesTheList_data() {
+    QTest::addColumn<std::vector<int>>("change");
+    QTest::newRow("a result entered") << std::vector<int>{5};
+    QTest::newRow("a reset") << std::vector<int>{kReset};
+}
+
+// The list was judged for the game the dialog opened on: OK on a game that has changed since
+// (through the window's own handlers, which the dialog does not block) enters nothing and
+// remembers nothing.
+void TFormPasteTest::gameChangedUnderTheDialogRefusesTheList() {
+    QFETCH(std::vector<int>, change);
+    TFormPlayer game(Form(), TInput::Handler);
+    game.Play({30, 31});
+    ui::TPasteDialog* dialog = Paste(Form(), QStringLiteral("1 2 3"));
+    QVERIFY(dialog != nullptr);
+    game.Play(change);
+    CHECKED(Accept(dialog));
+    CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    Press(Form(), kUndoKey);
+    CHECKED(ExpectShows(Form(), game.States()[game.States().size() - 2].Readout()));
 }
 
 void TFormPasteTest::cancelOrEmptyClipboardChangesNothing_data() {

@@ -88,11 +88,12 @@ void TPasteTextsTest::viewTellsTheList() {
     QFETCH(QString, problems);
     QFETCH(bool, canEnter);
     QFETCH(QString, reason);
-    const ui::TPasteView view =
-        ui::ViewPaste(ParseResultList(text.toStdString(), false), std::size_t(gameSize), newGame);
+    const TPasteVerdict verdict =
+        JudgePaste(ParseResultList(text.toStdString(), false), std::size_t(gameSize), newGame);
+    const ui::TPasteView view = ui::ViewPaste(verdict);
     QCOMPARE(view.Preview, preview);
     QCOMPARE(view.Problems, problems);
-    QCOMPARE(view.CanEnter, canEnter);
+    QCOMPARE(verdict.CanEnter(), canEnter);
     QCOMPARE(view.Reason, reason);
 }
 
@@ -102,12 +103,13 @@ void TPasteTextsTest::manyBadTokensAreCounted() {
     for (int i = 0; i < 55; ++i) {
         text += " x";
     }
-    const ui::TPasteView view = ui::ViewPaste(ParseResultList(text, false), 0, false);
+    const TPasteVerdict verdict = JudgePaste(ParseResultList(text, false), 0, false);
+    const ui::TPasteView view = ui::ViewPaste(verdict);
     const QStringList lines = view.Problems.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 51);
     QCOMPARE(lines.front(), QStringLiteral("«x», 2-й: не номер рулетки"));
     QCOMPARE(lines.back(), QStringLiteral("…и ещё 5 ошибок"));
-    QVERIFY(!view.CanEnter);
+    QVERIFY(!verdict.CanEnter());
 }
 
 void TPasteTextsTest::otherDigitsAreReadAsDigits_data() {

@@ -187,18 +187,19 @@ bool TPasteDialog::NewestFirst() const {
 }
 
 void TPasteDialog::Review() {
-    FList = ParseResultList(NormalisedPaste(FText->toPlainText()).toStdString(),
-                            FNewestFirst->isChecked());
-    const TPasteView view = ViewPaste(FList, FGameSize, FNewGame->isChecked());
+    FVerdict = JudgePaste(ParseResultList(NormalisedPaste(FText->toPlainText()).toStdString(),
+                                          FNewestFirst->isChecked()),
+                          FGameSize, FNewGame->isChecked());
+    const TPasteView view = ViewPaste(FVerdict);
     FPreview->setText(view.Preview);
     FReason->setText(view.Reason);
     FProblems->setText(view.Problems);
     // Read out when the area takes the focus, to scroll a long list.
     FProblemArea->setAccessibleDescription(view.Problems);
-    FNewGame->setVisible(view.OffersNewGame);
-    FNewGame->setEnabled(view.NewGameFits);
-    FIntoNewGame = view.IntoNewGame;
-    FButtons->button(QDialogButtonBox::Ok)->setEnabled(view.CanEnter);
+    // The new game is offered where the list does not fit, and open where it fits a new one.
+    FNewGame->setVisible(!FVerdict.Plan().Fits);
+    FNewGame->setEnabled(FVerdict.Plan().FitsNewGame);
+    FButtons->button(QDialogButtonBox::Ok)->setEnabled(FVerdict.CanEnter());
 }
 
 } // namespace quintaro::ui

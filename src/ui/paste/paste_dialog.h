@@ -19,18 +19,17 @@ namespace quintaro::ui {
 // "Вставка результатов": a list of results in an editable box, read again at
 // every change, with a preview of what OK enters and every problem that keeps
 // OK disabled. It takes a bounded head of the text it is given. It enters nothing itself: its owner
-// reads Numbers() and NewGame() once it is accepted.
+// enters Verdict(), the engine's judgement of the list, once it is accepted.
 class TPasteDialog : public QDialog {
     Q_OBJECT
 
 public:
     TPasteDialog(QWidget* owner, const QString& text, std::size_t gameSize, bool newestFirst);
 
+    // What OK enters, judged against a game of the size the dialog was opened for.
+    const TPasteVerdict& Verdict() const { return FVerdict; }
     // In the order they are to be entered.
-    const std::vector<int>& Numbers() const { return FList.Numbers; }
-    // Whether the list goes into a new game: the choice offered when it does
-    // not fit the game as it stands.
-    bool NewGame() const { return FIntoNewGame; }
+    const std::vector<int>& Numbers() const { return FVerdict.List().Numbers; }
     bool NewestFirst() const;
 
 protected:
@@ -45,8 +44,7 @@ private:
 
     QWidget* FOwner;
     std::size_t FGameSize;
-    TResultList FList;
-    bool FIntoNewGame = false;
+    TPasteVerdict FVerdict;
     QPlainTextEdit* FText = nullptr;
     QCheckBox* FNewestFirst = nullptr;
     QLabel* FLeftOut = nullptr; // how much of a huge clipboard was left out

@@ -71,21 +71,23 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
 }
 
 // Why OK stays disabled, told beside the preview.
-QString ReasonText(const TResultList& list, const TPastePlan& plan, const TPasteVerdict& verdict) {
-    if (verdict.CanEnter) {
+QString ReasonText(const TPasteVerdict& verdict) {
+    switch (verdict.Fault()) {
+    case TPasteFault::None:
         return {};
-    }
-    if (list.Numbers.empty() && list.BadTokenCount == 0) {
-        return QString::fromUtf8("OK недоступна: в списке нет номеров.");
-    }
-    if (list.BadTokenCount > 0) {
+    case TPasteFault::BadTokens:
         return QString::fromUtf8("OK недоступна: исправьте или удалите ") +
-               CountOf(static_cast<int>(list.BadTokenCount), "ошибку", "ошибки", "ошибок") +
+               CountOf(static_cast<int>(verdict.List().BadTokenCount), "ошибку", "ошибки",
+                       "ошибок") +
                QString::fromUtf8(" в списке.");
+    case TPasteFault::NoResults:
+        return QString::fromUtf8("OK недоступна: в списке нет номеров.");
+    case TPasteFault::NoRoom:
+        return QString::fromUtf8("OK недоступна: список не помещается в игру — начните новую.");
+    case TPasteFault::TooLong:
+        break;
     }
-    return plan.FitsNewGame
-               ? QString::fromUtf8("OK недоступна: список не помещается в игру — начните новую.")
-               : QString::fromUtf8("OK недоступна: список длиннее игры.");
+    return QString::fromUtf8("OK недоступна: список длиннее игры.");
 }
 
 bool IsSeparator(QChar character) {
@@ -145,18 +147,14 @@ QString NormalisedPaste(const QString& text) {
     return folded;
 }
 
-TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame) {
-    const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
-    const TPasteVerdict verdict = JudgePaste(list, plan, newGame);
+TPasteView ViewPaste(const TPasteVerdict& verdict) {
+    const TResultList& list = verdict.List();
+    const TPastePlan& plan = verdict.Plan();
     TPasteView view;
-    view.OffersNewGame = !plan.Fits;
-    view.NewGameFits = plan.FitsNewGame;
-    view.IntoNewGame = verdict.NewGame;
-    view.CanEnter = verdict.CanEnter;
-    view.Preview = Preview(list, plan, verdict.NewGame);
-    view.Reason = ReasonText(list, plan, verdict);
+    view.Preview = Preview(list, plan, verdict.NewGame());
+    view.Reason = ReasonText(verdict);
     QStringList problems = BadTokenLines(list);
-    if (!plan.Fits && !verdict.NewGame) {
+    if (!plan.Fits && !verdict.NewGame()) {
         problems << LimitLine(list.Numbers.size(), plan);
     }
     view.Problems = problems.join(QLatin1Char('\n'));

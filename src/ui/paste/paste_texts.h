@@ -10,22 +10,16 @@
 
 namespace quintaro::ui {
 
-// What the paste dialog shows for a list read from its text: the preview of
-// what OK would enter, the list's problems, and which of its choices stand.
-// The engine judges the list; this only puts its verdict into words.
+// What the paste dialog shows for the engine's verdict on a list: the preview of what OK would
+// enter, why OK is disabled, and the list's problems. The engine judges the list; this only puts
+// its verdict into words.
 struct TPasteView {
     QString Preview;
     QString Reason;   // why OK is disabled; empty when it is not
     QString Problems; // one a line; empty when there are none
-    bool CanEnter = false;
-    bool OffersNewGame = false; // the list does not fit the game as it stands
-    bool NewGameFits = false;   // it would fit a new game
-    bool IntoNewGame = false;   // the new game is chosen, and the list fits it
 };
 
-// The view of list for a game of gameSize results, entered into that game or,
-// with newGame, into a new one.
-TPasteView ViewPaste(const TResultList& list, std::size_t gameSize, bool newGame);
+TPasteView ViewPaste(const TPasteVerdict& verdict);
 
 // How much of a clipboard the dialog takes: two hundred times a full game
 // written out, so that a huge clipboard can neither freeze the window nor
