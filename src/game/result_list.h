@@ -79,7 +79,8 @@ enum class TPasteFault {
 // What entering a list would do to a game of a given size, judged once: the list, its plan,
 // whether it goes into a new game and what stops it, if anything. Only the judging functions
 // make one that can enter; the default one has nothing to enter. It remembers the size of the
-// game it was judged against, so that it is never entered into a game that has changed since.
+// game it was judged against, the one fact of the game its promise rests on, so that it is never
+// entered into a game that has grown or shrunk since.
 class TPasteVerdict {
 public:
     TPasteVerdict();
