@@ -54,19 +54,34 @@ void CheckVerdict(const quintaro::TPasteVerdict& verdict) {
     }
 }
 
-// The same verdict offered to the game with one result more is refused, and leaves the game and
-// its history as they were.
-void CheckStaleVerdictRefused(const quintaro::TSpinGame& game,
-                              const quintaro::TPasteVerdict& verdict) {
-    quintaro::TSpinGame changed = game;
-    quintaro::TGameHistory changedHistory;
-    changedHistory.RecordSpin(changed, 0, kThreshold);
-    const quintaro::TSpinGame before = changed;
-    const std::size_t steps = changedHistory.UndoCount();
-    if (changedHistory.EnterPaste(changed, verdict, kThreshold) || !(changed == before) ||
-        changedHistory.UndoCount() != steps) {
+// A verdict offered to a game it was not judged for is refused, the game and its history left as
+// they were.
+void CheckRefused(quintaro::TSpinGame game, const quintaro::TPasteVerdict& verdict) {
+    quintaro::TGameHistory history;
+    const quintaro::TSpinGame before = game;
+    if (history.EnterPaste(game, verdict, kThreshold) || !(game == before) ||
+        history.UndoCount() != 0) {
         __builtin_trap();
     }
+}
+
+// The games the verdict was not judged for: the game with one result more and, where it has
+// any, the same game with another last result.
+void CheckStaleVerdictRefused(const quintaro::TSpinGame& game,
+                              const quintaro::TPasteVerdict& verdict) {
+    quintaro::TSpinGame longer = game;
+    longer.RecordSpin(0, kThreshold);
+    CheckRefused(longer, verdict);
+    const auto all = game.Results().All();
+    if (all.empty()) {
+        return;
+    }
+    quintaro::TSpinGame other;
+    for (std::size_t place = 0; place + 1 < all.size(); ++place) {
+        other.RecordSpin(all[place], kThreshold);
+    }
+    other.RecordSpin((all.back() + 1) % 37, kThreshold);
+    CheckRefused(other, verdict);
 }
 
 } // namespace
@@ -86,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + used), size - used);
     const std::size_t before = game.Results().Size();
     const quintaro::TPasteVerdict verdict = quintaro::JudgePaste(
-        quintaro::ParseResultList(text, paste.NewestFirst), before, paste.NewGame);
+        quintaro::ParseResultList(text, paste.NewestFirst), game.Results(), paste.NewGame);
     CheckVerdict(verdict);
     CheckStaleVerdictRefused(game, verdict);
     if (history.EnterPaste(game, verdict, kThreshold) != verdict.CanEnter()) {

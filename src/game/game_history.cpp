@@ -22,7 +22,7 @@ void TGameHistory::Reset(TSpinGame& game) {
 }
 
 bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold) {
-    if (!verdict.CanEnter() || game.Results().Size() != verdict.JudgedGameSize()) {
+    if (!verdict.CanEnter() || !(game.Results() == verdict.JudgedGame())) {
         return false;
     }
     TSpinGame before = game;
@@ -38,7 +38,7 @@ bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int
 
 bool TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
                                bool newGame) {
-    return EnterPaste(game, JudgeList(numbers, game.Results().Size(), newGame), threshold);
+    return EnterPaste(game, JudgeList(numbers, game.Results(), newGame), threshold);
 }
 
 bool TGameHistory::Undo(TSpinGame& game) {

@@ -27,8 +27,8 @@ public:
 
     // A judged list of results entered as one step, exactly as if each had been entered on its
     // own at this threshold; in a new game, the reset goes into the same step. Returns false,
-    // changing and remembering nothing, where the verdict cannot enter or the game is no longer
-    // the size it was judged against.
+    // changing and remembering nothing, where the verdict cannot enter or the game's results are
+    // no longer those it was judged against.
     bool EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold);
     // A list given as numbers, judged by JudgeList against the game as it is and entered so.
     bool RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,

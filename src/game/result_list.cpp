@@ -151,17 +151,17 @@ TPasteFault FaultOf(const TResultList& list, const TPastePlan& plan, bool newGam
 
 TPasteVerdict::TPasteVerdict() : FPlan(PlanPaste(0, 0)) {}
 
-TPasteVerdict::TPasteVerdict(TResultList list, std::size_t gameSize, bool newGame)
-    : FList(std::move(list)), FPlan(PlanPaste(FList.Numbers.size(), gameSize)),
-      FJudgedGameSize(gameSize), FNewGame(newGame), FFault(FaultOf(FList, FPlan, newGame)) {}
+TPasteVerdict::TPasteVerdict(TResultList list, const TGameResults& game, bool newGame)
+    : FList(std::move(list)), FPlan(PlanPaste(FList.Numbers.size(), game.Size())),
+      FJudgedGame(game), FNewGame(newGame), FFault(FaultOf(FList, FPlan, newGame)) {}
 
-TPasteVerdict JudgePaste(TResultList list, std::size_t gameSize, bool newGameChosen) {
-    const TPastePlan plan = PlanPaste(list.Numbers.size(), gameSize);
+TPasteVerdict JudgePaste(TResultList list, const TGameResults& game, bool newGameChosen) {
+    const TPastePlan plan = PlanPaste(list.Numbers.size(), game.Size());
     const bool newGame = newGameChosen && !plan.Fits && plan.FitsNewGame;
-    return {std::move(list), gameSize, newGame};
+    return {std::move(list), game, newGame};
 }
 
-TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize, bool newGame) {
+TPasteVerdict JudgeList(std::span<const int> numbers, const TGameResults& game, bool newGame) {
     TResultList list;
     for (std::size_t place = 0; place < numbers.size(); ++place) {
         if (IsWheelNumber(numbers[place])) {
@@ -172,7 +172,7 @@ TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize, bool
             Note(list, place + 1, text);
         }
     }
-    return {std::move(list), gameSize, newGame};
+    return {std::move(list), game, newGame};
 }
 
 } // namespace quintaro

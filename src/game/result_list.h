@@ -76,44 +76,44 @@ enum class TPasteFault {
     TooLong,   // more results than a whole game holds
 };
 
-// What entering a list would do to a game of a given size, judged once: the list, its plan,
-// whether it goes into a new game and what stops it, if anything. Only the judging functions
-// make one that can enter; the default one has nothing to enter. It remembers the size of the
-// game it was judged against, the one fact of the game its promise rests on, so that it is never
-// entered into a game that has grown or shrunk since.
+// What entering a list would do to a game, judged once: the list, its plan, whether it goes into
+// a new game and what stops it, if anything. Only the judging functions make one that can enter;
+// the default one has nothing to enter. It keeps the results of the game it was judged against
+// (a fixed block, cheap to copy and compare), so that it is never entered into a game that has
+// changed since.
 class TPasteVerdict {
 public:
     TPasteVerdict();
 
     const TResultList& List() const { return FList; }
     const TPastePlan& Plan() const { return FPlan; }
-    std::size_t JudgedGameSize() const { return FJudgedGameSize; }
+    const TGameResults& JudgedGame() const { return FJudgedGame; }
     bool NewGame() const { return FNewGame; } // the list goes into a new game
     TPasteFault Fault() const { return FFault; }
     bool CanEnter() const { return FFault == TPasteFault::None; }
 
 private:
-    TPasteVerdict(TResultList list, std::size_t gameSize, bool newGame);
+    TPasteVerdict(TResultList list, const TGameResults& game, bool newGame);
 
-    friend TPasteVerdict JudgePaste(TResultList list, std::size_t gameSize, bool newGameChosen);
-    friend TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize,
+    friend TPasteVerdict JudgePaste(TResultList list, const TGameResults& game, bool newGameChosen);
+    friend TPasteVerdict JudgeList(std::span<const int> numbers, const TGameResults& game,
                                    bool newGame);
 
     TResultList FList;
     TPastePlan FPlan;
-    std::size_t FJudgedGameSize = 0;
+    TGameResults FJudgedGame;
     bool FNewGame = false;
     TPasteFault FFault = TPasteFault::NoResults;
 };
 
-// A list read from a pasted text, for a game of gameSize results. A new game is only the
+// A list read from a pasted text, for a game with these results. A new game is only the
 // player's choice where the list does not fit the game as it stands; chosen elsewhere, it is not
 // taken.
-TPasteVerdict JudgePaste(TResultList list, std::size_t gameSize, bool newGameChosen);
+TPasteVerdict JudgePaste(TResultList list, const TGameResults& game, bool newGameChosen);
 
-// A list given as numbers, for a game of gameSize results: into that game, or with newGame into
+// A list given as numbers, for a game with these results: into that game, or with newGame into
 // a new one whatever room the game has. A number that is not a result is a bad token, by its
 // place in the list.
-TPasteVerdict JudgeList(std::span<const int> numbers, std::size_t gameSize, bool newGame);
+TPasteVerdict JudgeList(std::span<const int> numbers, const TGameResults& game, bool newGame);
 
 } // namespace quintaro

@@ -337,8 +337,8 @@ void TForm1::PasteResults() {
         return;
     }
     FKeys->Cancel();
-    auto* dialog = new TPasteDialog(this, QGuiApplication::clipboard()->text(),
-                                    FGame.Results().Size(), FPasteNewestFirst);
+    auto* dialog = new TPasteDialog(this, QGuiApplication::clipboard()->text(), FGame.Results(),
+                                    FPasteNewestFirst);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     FPasteDialog = dialog;
     connect(dialog, &QDialog::finished, this, [this, dialog](int outcome) {
@@ -354,7 +354,7 @@ void TForm1::PasteResults() {
 }
 
 void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
-    EnterPaste(JudgeList(numbers, FGame.Results().Size(), newGame));
+    EnterPaste(JudgeList(numbers, FGame.Results(), newGame));
 }
 
 // A verdict that cannot enter, or one judged for a game that has changed since, is a step

@@ -124,6 +124,23 @@ struct TVerdictCase {
     bool NewGame;
 };
 
+// A game's results: size of them, all 1, or the numbers given.
+TGameResults GameOf(std::size_t size) {
+    TGameResults game;
+    for (std::size_t i = 0; i < size; ++i) {
+        game.Append(1);
+    }
+    return game;
+}
+
+TGameResults GameOf(const std::vector<int>& numbers) {
+    TGameResults game;
+    for (const int number : numbers) {
+        game.Append(number);
+    }
+    return game;
+}
+
 std::string Repeated(const char* token, std::size_t count) {
     std::string text;
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,12 +166,13 @@ TEST(ResultList, VerdictEntersOnlyAGoodListWithRoom) {
     };
     for (const TVerdictCase& row : cases) {
         SCOPED_TRACE(row.Name);
+        const TGameResults game = GameOf(row.GameSize);
         const TPasteVerdict verdict =
-            JudgePaste(ParseResultList(row.Text, false), row.GameSize, row.NewGameChosen);
+            JudgePaste(ParseResultList(row.Text, false), game, row.NewGameChosen);
         EXPECT_EQ(verdict.Fault(), row.Fault);
         EXPECT_EQ(verdict.CanEnter(), row.Fault == TPasteFault::None);
         EXPECT_EQ(verdict.NewGame(), row.NewGame);
-        EXPECT_EQ(verdict.JudgedGameSize(), row.GameSize);
+        EXPECT_EQ(verdict.JudgedGame(), game);
     }
 }
 
@@ -184,7 +202,7 @@ TEST(ResultList, ListOfNumbersIsJudgedByTheSameRule) {
     };
     for (const TListCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        const TPasteVerdict verdict = JudgeList(row.Numbers, row.GameSize, row.NewGame);
+        const TPasteVerdict verdict = JudgeList(row.Numbers, GameOf(row.GameSize), row.NewGame);
         EXPECT_EQ(verdict.Fault(), row.Fault);
         EXPECT_EQ(verdict.NewGame(), row.NewGame);
         EXPECT_EQ(verdict.List().BadTokens, row.BadTokens);
@@ -193,7 +211,7 @@ TEST(ResultList, ListOfNumbersIsJudgedByTheSameRule) {
 
 // A list built by hand with a number no reader lets through never reaches the game.
 TEST(ResultList, HandMadeListWithANonResultCannotEnter) {
-    EXPECT_EQ(JudgePaste(TResultList{{4, 37}, {}, 0}, 0, false).Fault(), TPasteFault::BadTokens);
+    EXPECT_EQ(JudgePaste(TResultList{{4, 37}, {}, 0}, {}, false).Fault(), TPasteFault::BadTokens);
     EXPECT_FALSE(TPasteVerdict{}.CanEnter());
 }
 
@@ -214,7 +232,7 @@ TEST_F(PastedList, GivesTheSameGameAsTheSameClicksInOneStep) {
     Click({3, 19});
     const TSpinGame before = Game;
     const std::string text = "0 17 1 22 5 8 zero 36 14 2 11 30 9";
-    const TPasteVerdict verdict = JudgePaste(ParseResultList(text, false), 2, false);
+    const TPasteVerdict verdict = JudgePaste(ParseResultList(text, false), Game.Results(), false);
     ASSERT_TRUE(History.EnterPaste(Game, verdict, 55));
 
     TSpinGame clicked = before;
@@ -231,8 +249,8 @@ TEST_F(PastedList, GivesTheSameGameAsTheSameClicksInOneStep) {
 TEST_F(PastedList, InANewGameTheResetIsPartOfTheStep) {
     Click(std::vector<int>(88, 4));
     const TSpinGame before = Game;
-    ASSERT_TRUE(
-        History.EnterPaste(Game, JudgePaste(ParseResultList("1 2 3", false), 88, true), 60));
+    const TPasteVerdict verdict = JudgePaste(ParseResultList("1 2 3", false), Game.Results(), true);
+    ASSERT_TRUE(History.EnterPaste(Game, verdict, 60));
     TSpinGame fresh;
     testing::Play(fresh, {1, 2, 3});
     EXPECT_EQ(Game.Results(), fresh.Results());
@@ -252,14 +270,17 @@ TEST_F(PastedList, ARefusedVerdictChangesNothing) {
     Click({7, 7, 9});
     ASSERT_TRUE(History.Undo(Game));
     const TSpinGame before = Game;
+    const TGameResults& game = Game.Results();
+    const std::vector<int> five{5};
     const std::vector<TRefusedCase> cases{
-        {"not results", JudgeList(std::vector<int>{1, 37}, 2, false)},
-        {"empty", JudgeList({}, 2, false)},
-        {"no room", JudgeList(std::vector<int>(89, 1), 2, false)},
-        {"longer than a game", JudgeList(std::vector<int>(91, 1), 2, true)},
-        {"judged before the last result", JudgeList(std::vector<int>{5}, 1, false)},
-        {"judged before a result taken back", JudgeList(std::vector<int>{5}, 3, false)},
-        {"a new game judged for a full game", JudgeList(std::vector<int>{5}, 90, true)},
+        {"not results", JudgeList(std::vector<int>{1, 37}, game, false)},
+        {"empty", JudgeList({}, game, false)},
+        {"no room", JudgeList(std::vector<int>(89, 1), game, false)},
+        {"longer than a game", JudgeList(std::vector<int>(91, 1), game, true)},
+        {"judged before the last result", JudgeList(five, GameOf({7}), false)},
+        {"judged before a result taken back", JudgeList(five, GameOf({7, 7, 9}), false)},
+        {"judged for another game as long", JudgeList(five, GameOf({7, 8}), false)},
+        {"a new game judged for a full game", JudgeList(five, GameOf(90), true)},
         {"judged for nothing", TPasteVerdict{}},
     };
     for (const TRefusedCase& row : cases) {

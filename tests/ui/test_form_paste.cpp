@@ -299,6 +299,7 @@ void TFormPasteTest::gameChangedUnderTheDialogRefusesTheList_data() {
     QTest::addColumn<std::vector<int>>("change");
     QTest::newRow("a result entered") << std::vector<int>{5};
     QTest::newRow("a reset") << std::vector<int>{kReset};
+    QTest::newRow("a new game as long") << std::vector<int>{kReset, 8, 9};
 }
 
 // The list was judged for the game the dialog opened on: OK on a game that has changed since

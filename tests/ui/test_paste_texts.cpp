@@ -88,8 +88,12 @@ void TPasteTextsTest::viewTellsTheList() {
     QFETCH(QString, problems);
     QFETCH(bool, canEnter);
     QFETCH(QString, reason);
+    TGameResults game;
+    for (int i = 0; i < gameSize; ++i) {
+        game.Append(1);
+    }
     const TPasteVerdict verdict =
-        JudgePaste(ParseResultList(text.toStdString(), false), std::size_t(gameSize), newGame);
+        JudgePaste(ParseResultList(text.toStdString(), false), game, newGame);
     const ui::TPasteView view = ui::ViewPaste(verdict);
     QCOMPARE(view.Preview, preview);
     QCOMPARE(view.Problems, problems);
@@ -103,7 +107,7 @@ void TPasteTextsTest::manyBadTokensAreCounted() {
     for (int i = 0; i < 55; ++i) {
         text += " x";
     }
-    const TPasteVerdict verdict = JudgePaste(ParseResultList(text, false), 0, false);
+    const TPasteVerdict verdict = JudgePaste(ParseResultList(text, false), {}, false);
     const ui::TPasteView view = ui::ViewPaste(verdict);
     const QStringList lines = view.Problems.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 51);

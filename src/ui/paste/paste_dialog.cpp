@@ -67,11 +67,11 @@ QLabel* LiveLabel(QWidget* owner, const char* name) {
 
 } // namespace
 
-TPasteDialog::TPasteDialog(QWidget* owner, const QString& text, std::size_t gameSize,
+TPasteDialog::TPasteDialog(QWidget* owner, const QString& text, const TGameResults& game,
                            bool newestFirst)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      FOwner(owner), FGameSize(gameSize) {
+      FOwner(owner), FGame(game) {
     setObjectName(QStringLiteral("PasteDialog"));
     setWindowTitle(QString::fromUtf8("Вставка результатов"));
     setWindowModality(Qt::WindowModal);
@@ -189,7 +189,7 @@ bool TPasteDialog::NewestFirst() const {
 void TPasteDialog::Review() {
     FVerdict = JudgePaste(ParseResultList(NormalisedPaste(FText->toPlainText()).toStdString(),
                                           FNewestFirst->isChecked()),
-                          FGameSize, FNewGame->isChecked());
+                          FGame, FNewGame->isChecked());
     const TPasteView view = ViewPaste(FVerdict);
     FPreview->setText(view.Preview);
     FReason->setText(view.Reason);

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <cstddef>
 #include <vector>
 
 class QCheckBox;
@@ -24,9 +23,9 @@ class TPasteDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TPasteDialog(QWidget* owner, const QString& text, std::size_t gameSize, bool newestFirst);
+    TPasteDialog(QWidget* owner, const QString& text, const TGameResults& game, bool newestFirst);
 
-    // What OK enters, judged against a game of the size the dialog was opened for.
+    // What OK enters, judged against the game the dialog was opened on.
     const TPasteVerdict& Verdict() const { return FVerdict; }
     // In the order they are to be entered.
     const std::vector<int>& Numbers() const { return FVerdict.List().Numbers; }
@@ -43,7 +42,7 @@ private:
     void TakeFocus();
 
     QWidget* FOwner;
-    std::size_t FGameSize;
+    TGameResults FGame; // as it was when the dialog opened
     TPasteVerdict FVerdict;
     QPlainTextEdit* FText = nullptr;
     QCheckBox* FNewestFirst = nullptr;
