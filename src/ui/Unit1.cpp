@@ -3,13 +3,11 @@
 #include "ui/Unit1.h"
 
 #include "game/result_list.h"
-#include "ui/accessible_names.h"
 #include "ui/board/board.h"
 #include "ui/board/board_menu.h"
 #include "ui/centring.h"
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/program_icon.h"
-#include "ui/focus_order.h"
 #include "ui/form_commands.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
@@ -17,7 +15,7 @@
 #include "ui/menu_bar.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/pictures/fitted_picture.h"
-#include "ui/readout_drawing.h"
+#include "ui/readout/readout_groups.h"
 #include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/wheel_check/wheel_check_window.h"
@@ -28,14 +26,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
-#include <QTextEdit>
 
 #include <stdexcept>
 #include <utility>
@@ -46,9 +41,6 @@ namespace {
 
 constexpr int kClientWidth = 999;
 constexpr int kClientHeight = 547;
-
-// The advisor group's caption once the threshold follows it.
-constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
 // Every command of the window, one row each, in the order the tooltip lists them and the menus
 // show them. A new command is a row here.
@@ -103,9 +95,8 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     auto* client = new QWidget(this);
     setCentralWidget(client);
     FControls = BuildControls(client, FOptions.Website);
-    NameControls(FControls);
     DescribeBanner(*FControls.Image2, FBannerLink);
-    DescribeReadout(FGame.Readout(), FControls);
+    FControls.Readout->Describe(FGame.Readout());
     BuildMenu();
     WireControls();
     WireKeys();
@@ -129,7 +120,7 @@ void TForm1::WireControls() {
     connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile);
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
+    connect(FControls.Readout, &TReadoutGroups::thresholdMoved, this, &TForm1::trbch);
     connect(FControls.Image2, &TClickPanel::clicked, this, &TForm1::Bnrcl);
 }
 
@@ -137,7 +128,6 @@ void TForm1::WireControls() {
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
     FKeys = new TTableKeys(this);
-    SetFocusOrder(FControls);
     FControls.Panel1->setToolTip(BoardKeysHint(FormCommands()));
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
@@ -212,7 +202,7 @@ void TForm1::frm1act() {
     if (!LoadBanner()) {
         return;
     }
-    NarrowThresholdSlider(FControls.Readout);
+    FControls.Readout->NarrowThreshold();
 }
 
 void TForm1::CentreOnScreen() {
@@ -250,7 +240,7 @@ void TForm1::RecordTile(int number) {
         return; // typed keys come here too, and the engine's throw must not leave a slot
     }
     TakeStep([this, number] {
-        FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
+        FHistory.RecordSpin(FGame, number, FControls.Readout->Threshold());
         return true;
     });
 }
@@ -260,7 +250,7 @@ void TForm1::Button3Click() {
         FHistory.Reset(FGame);
         return true;
     });
-    ResetThresholdSlider(FControls.Readout);
+    FControls.Readout->ResetThreshold();
 }
 
 void TForm1::Undo() {
@@ -288,8 +278,7 @@ void TForm1::TakeStep(const std::function<bool()>& step) {
 }
 
 void TForm1::trbch(int position) {
-    FControls.Readout.GroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) +
-                                          QString::number(position));
+    FControls.Readout->ShowThreshold(position);
 }
 
 void TForm1::Button2Click() {
@@ -357,7 +346,7 @@ void TForm1::PasteResults() {
 void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
     TakeStep([this, numbers, newGame] {
         try {
-            FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
+            FHistory.RecordSpins(FGame, numbers, FControls.Readout->Threshold(), newGame);
         } catch (const std::logic_error&) {
             return false; // not results, or too many: the game is as it was
         }
@@ -375,8 +364,8 @@ void TForm1::CopyResults() {
 }
 
 void TForm1::DrawReadout() {
-    ui::DrawReadout(FGame.Readout(), FControls);
-    DescribeReadout(FGame.Readout(), FControls);
+    FControls.Readout->Draw(FGame.Readout());
+    FControls.Panel1->ShowHistory(QString::fromStdString(FGame.Readout().HistoryText));
     // Every operation of the game passes here, so the statistics follow them all.
     if (FStatistics != nullptr) {
         FStatistics->Follow();
