@@ -3,19 +3,17 @@
 #include "ui/Unit1.h"
 
 #include "game/result_list.h"
-#include "ui/accessible_names.h"
 #include "ui/board/board.h"
 #include "ui/centring.h"
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/program_icon.h"
-#include "ui/focus_order.h"
 #include "ui/form_commands.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/table_keys.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/pictures/fitted_picture.h"
-#include "ui/readout_drawing.h"
+#include "ui/readout/readout_groups.h"
 #include "ui/stats/statistics_window.h"
 
 #include <QAction>
@@ -24,14 +22,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
-#include <QTextEdit>
 
 #include <utility>
 
@@ -41,9 +36,6 @@ namespace {
 
 constexpr int kClientWidth = 999;
 constexpr int kClientHeight = 547;
-
-// The advisor group's caption once the threshold follows it.
-constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
 } // namespace
 
@@ -56,9 +48,8 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     auto* client = new QWidget(this);
     setCentralWidget(client);
     FControls = BuildControls(client, FOptions.Website);
-    NameControls(FControls);
     DescribeBanner(*FControls.Image2, FBannerLink);
-    DescribeReadout(FGame.Readout(), FControls);
+    FControls.Readout->Describe(FGame.Readout());
     BuildMenu();
     WireControls();
     WireKeys();
@@ -69,7 +60,7 @@ void TForm1::WireControls() {
     connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile);
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
+    connect(FControls.Readout, &TReadoutGroups::thresholdMoved, this, &TForm1::trbch);
     connect(FControls.Image2, &TClickPanel::clicked, this, &TForm1::Bnrcl);
 }
 
@@ -77,7 +68,6 @@ void TForm1::WireControls() {
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
     FKeys = new TTableKeys(this);
-    SetFocusOrder(FControls);
     FControls.Panel1->setToolTip(BoardKeysHint(Commands()));
     FControls.Panel1->setFocus();
     connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
@@ -121,7 +111,7 @@ void TForm1::frm1act() {
     if (!LoadBanner()) {
         return;
     }
-    NarrowThresholdSlider(FControls.Readout);
+    FControls.Readout->NarrowThreshold();
 }
 
 void TForm1::CentreOnScreen() {
@@ -159,7 +149,7 @@ void TForm1::RecordTile(int number) {
         return; // typed keys come here too, and the engine's throw must not leave a slot
     }
     TakeStep([this, number] {
-        FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
+        FHistory.RecordSpin(FGame, number, FControls.Readout->Threshold());
         return true;
     });
 }
@@ -169,7 +159,7 @@ void TForm1::Button3Click() {
         FHistory.Reset(FGame);
         return true;
     });
-    ResetThresholdSlider(FControls.Readout);
+    FControls.Readout->ResetThreshold();
 }
 
 void TForm1::Undo() {
@@ -197,8 +187,7 @@ void TForm1::TakeStep(const std::function<bool()>& step) {
 }
 
 void TForm1::trbch(int position) {
-    FControls.Readout.GroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) +
-                                          QString::number(position));
+    FControls.Readout->ShowThreshold(position);
 }
 
 void TForm1::Button2Click() {
@@ -248,7 +237,7 @@ void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
 // refused: the game is as it was.
 void TForm1::EnterPaste(const TPasteVerdict& verdict) {
     TakeStep([this, &verdict] {
-        return FHistory.EnterPaste(FGame, verdict, FControls.Readout.TrackBar1->value());
+        return FHistory.EnterPaste(FGame, verdict, FControls.Readout->Threshold());
     });
 }
 
@@ -262,8 +251,8 @@ void TForm1::CopyResults() {
 }
 
 void TForm1::DrawReadout() {
-    ui::DrawReadout(FGame.Readout(), FControls);
-    DescribeReadout(FGame.Readout(), FControls);
+    FControls.Readout->Draw(FGame.Readout());
+    FControls.Panel1->ShowHistory(QString::fromStdString(FGame.Readout().HistoryText));
     // Every operation of the game passes here, so the statistics follow them all.
     if (FStatistics != nullptr) {
         FStatistics->Follow();

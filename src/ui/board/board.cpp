@@ -8,6 +8,8 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/panel_look.h"
 #include "ui/kit/place.h"
+#include "ui/kit/reader_description.h"
+#include "ui/kit/spoken_names.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -64,6 +66,7 @@ TClickPanel* BuildTile(QFrame& board, const TWheelEntry& entry) {
     DressPanel(*tile, {TileColour(entry.TileColour), kYellow,
                        MakeFont(TFace::ArialNarrow, 37, {.Bold = true}),
                        QString::number(entry.Number), TBorder::Raised});
+    tile->setAccessibleName(TileSpokenName(entry));
     tile->setProperty("number", entry.Number);
     tile->setProperty("handler",
                       QString::fromLatin1(entry.HandlerName.data(),
@@ -74,6 +77,7 @@ TClickPanel* BuildTile(QFrame& board, const TWheelEntry& entry) {
 QStatusBar* BuildHistoryLine(QFrame& board) {
     auto* history = Place<QStatusBar>(&board, "StatusBar1", InBoard(board, kHistoryGeometry));
     history->setSizeGripEnabled(false);
+    history->setAccessibleName(QStringLiteral("Выпавшие числа"));
     // The line keeps the desktop's face colour, not the board's green.
     SetFace(*history, QApplication::palette().color(QPalette::Window));
     SetTextColour(*history, QApplication::palette().color(QPalette::WindowText));
@@ -93,6 +97,8 @@ QRect TileGeometry(int number) {
 
 TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
     setObjectName(QStringLiteral("Panel1"));
+    setAccessibleName(QStringLiteral("Игровое поле"));
+    setFocusPolicy(Qt::StrongFocus);
     setGeometry(kBoardGeometry);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -115,6 +121,11 @@ void TBoardPanel::MarkPending(int number) {
     } else {
         FMark->hide();
     }
+}
+
+void TBoardPanel::ShowHistory(const QString& text) {
+    FHistoryLine->showMessage(text);
+    DescribeForReader(*FHistoryLine, text);
 }
 
 } // namespace quintaro::ui

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QRect>
+#include <QString>
 
 #include <array>
 
@@ -23,6 +24,8 @@ QRect TileGeometry(int number);
 
 // The number board, Panel1: its 37 tiles, the history line below them, the frame round a
 // half-typed number and the focus line. A click on a tile is clicked() with the tile's number.
+// For a screen reader it is "Игровое поле", each tile its number and colour ("17, чёрное") and
+// the history line "Выпавшие числа".
 // Each tile carries its number and its handler's name ("clz", "cl1" ... "cl36") as properties
 // "number" and "handler", for outside checks.
 class TBoardPanel : public QFrame {
@@ -31,11 +34,12 @@ class TBoardPanel : public QFrame {
 public:
     explicit TBoardPanel(QWidget* client);
 
-    const std::array<TClickPanel*, kWheelSize>& Tiles() const { return FTiles; } // by number
-    QStatusBar* HistoryLine() const { return FHistoryLine; }
-
     // Frames the tile of a half-typed number; anything else takes the frame away.
     void MarkPending(int number);
+
+    // The history line's text, which is its description for a screen reader too, each change
+    // told to the reader.
+    void ShowHistory(const QString& text);
 
 signals:
     void clicked(int number);
