@@ -10,10 +10,15 @@ namespace quintaro {
 
 TGameHistory::TGameHistory(std::size_t limit) : Limit(std::max<std::size_t>(limit, 1)) {}
 
-void TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
+bool TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
+    const TWheelEntry* entry = FindWheelEntry(number);
+    if (entry == nullptr) {
+        return false;
+    }
     TSpinGame before = game;
-    game.RecordSpin(number, threshold); // throws before changing anything
+    game.RecordSpin(*entry, threshold);
     Remember(std::move(before));
+    return true;
 }
 
 void TGameHistory::Reset(TSpinGame& game) {

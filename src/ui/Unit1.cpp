@@ -245,13 +245,10 @@ QString TForm1::ProgramFile(const char* name) const {
         QDir(FOptions.ProgramFolder).absoluteFilePath(QString::fromLatin1(name)));
 }
 
+// The engine checks the number: one off the wheel is a step refused.
 void TForm1::RecordTile(int number) {
-    if (!IsWheelNumber(number)) {
-        return; // typed keys come here too, and the engine's throw must not leave a slot
-    }
     TakeStep([this, number] {
-        FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
-        return true;
+        return FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
     });
 }
 
