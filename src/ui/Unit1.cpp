@@ -102,6 +102,9 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     setFont(MakeFont(TFace::MsSansSerif, 11));
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    // Two watch this window's keys: the board's table keys, made with the board, and the menu bar,
+    // made after it. The one watching last sees a key first, so the menu bar sees every key, even
+    // one the table keys then take: a digit typed with Alt held is not Alt pressed alone.
     FControls = BuildControls(client, FOptions.Website);
     NameControls(FControls);
     DescribeBanner(*FControls.Image2, FBannerLink);
@@ -126,7 +129,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::WireControls() {
-    connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile);
+    connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile); // tiles and keys
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
@@ -136,12 +139,9 @@ void TForm1::WireControls() {
 // The board takes the focus, so that the table's keys work from the start and
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
-    FKeys = new TTableKeys(this);
     SetFocusOrder(FControls);
     FControls.Panel1->setToolTip(BoardKeysHint(FormCommands()));
     FControls.Panel1->setFocus();
-    connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
-    connect(FKeys, &TTableKeys::pendingChanged, FControls.Panel1, &TBoardPanel::MarkPending);
     for (const TFormCommand& command : FormCommands()) {
         if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
             AddCommandAction(command);
@@ -276,7 +276,7 @@ void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
 // Every step of the game goes this way: a half-typed number is dropped, the step is taken and the
 // readout drawn once; a step refused leaves the game as it was, with a beep.
 void TForm1::TakeStep(const std::function<bool()>& step) {
-    FKeys->Cancel();
+    FControls.Panel1->DropPending();
     if (!step()) {
         QApplication::beep();
         return;
@@ -308,7 +308,7 @@ void TForm1::Bnrcl() {
 
 void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
-        FStatistics = new TStatisticsWindow(this, FGame);
+        FStatistics = new TStatisticsWindow(this, FGame, FControls.Panel1->Keys());
         connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
                 &TForm1::ShowSimulation);
     }
@@ -334,7 +334,7 @@ void TForm1::PasteResults() {
         FPasteDialog->activateWindow();
         return;
     }
-    FKeys->Cancel();
+    FControls.Panel1->DropPending();
     auto* dialog = new TPasteDialog(this, QGuiApplication::clipboard()->text(),
                                     FGame.Results().Size(), FPasteNewestFirst);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,6 +8,7 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/panel_look.h"
 #include "ui/kit/place.h"
+#include "ui/kit/table_keys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -107,14 +108,22 @@ TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
     // Over the tiles: the mark frames one of them, the cue runs round them all.
     FMark = new TTileMark(this);
     new TFocusCue(this);
+    FKeys = new TTableKeys(this);
+    connect(FKeys, &TTableKeys::entered, this, &TBoardPanel::clicked);
+    connect(FKeys, &TTableKeys::pendingChanged, this, &TBoardPanel::MarkPending);
 }
 
+void TBoardPanel::DropPending() {
+    FKeys->Cancel();
+}
+
+// Only a first digit waits, 1 to 3: every pending number has its tile.
 void TBoardPanel::MarkPending(int number) {
-    if (IsWheelNumber(number)) {
-        FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
-    } else {
+    if (number == TTableKeys::kNoPending) {
         FMark->hide();
+        return;
     }
+    FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
 }
 
 } // namespace quintaro::ui
