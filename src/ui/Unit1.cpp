@@ -5,7 +5,6 @@
 #include "game/result_list.h"
 #include "ui/accessible_names.h"
 #include "ui/board/board.h"
-#include "ui/board/board_menu.h"
 #include "ui/centring.h"
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/program_icon.h"
@@ -13,14 +12,10 @@
 #include "ui/form_commands.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
-#include "ui/kit/table_keys.h"
-#include "ui/menu_bar.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/pictures/fitted_picture.h"
 #include "ui/readout_drawing.h"
-#include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
-#include "ui/wheel_check/wheel_check_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,48 +45,6 @@ constexpr int kClientHeight = 547;
 // The advisor group's caption once the threshold follows it.
 constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
-// Every command of the window, one row each, in the order the tooltip lists them and the menus
-// show them. A new command is a row here.
-std::vector<TFormCommand> BuildCommands() {
-    const QList<QKeySequence> undo = KeysOf(QKeySequence::Undo, {});
-    const QList<QKeySequence> redo =
-        KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    const QList<QKeySequence> paste = KeysOf(QKeySequence::Paste, {});
-    const QList<QKeySequence> copy = KeysOf(QKeySequence::Copy, {});
-    const QList<QKeySequence> f2{QKeySequence(Qt::Key_F2)};
-    const QList<QKeySequence> f3{QKeySequence(Qt::Key_F3)};
-    const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
-    const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
-    // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
-    // clang-format off
-    return {
-        {"UndoAction", nullptr, nullptr, undo, "Ctrl+Z", "отмена", &TForm1::Undo, kGameKeys},
-        {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
-        {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
-        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
-         &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
-        // The board's menu opens itself (Menu, Shift+F10): listed only.
-        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
-        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
-         &TForm1::PasteResults, kGameKeys | kBoardMenu},
-        {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
-         &TForm1::CopyResults, kGameKeys | kBoardMenu},
-        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, "F3",
-         "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
-        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
-         &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
-        // The menu bar's two commands stand in the bar itself, without submenus.
-        {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
-        {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
-    };
-    // clang-format on
-}
-
-const std::vector<TFormCommand>& FormCommands() {
-    static const std::vector<TFormCommand> commands = BuildCommands();
-    return commands;
-}
-
 } // namespace
 
 TForm1::TForm1(TFormOptions options, QWidget* parent)
@@ -115,19 +68,6 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-void TForm1::BuildMenu() {
-    FMenuBar = new TMenuBar(this);
-    FMenuBar->setObjectName(QStringLiteral("MainMenu1"));
-    setMenuBar(FMenuBar);
-    for (const TFormCommand& command : FormCommands()) {
-        if ((command.Places & kMenuBar) != 0) {
-            QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
-            action->setObjectName(QString::fromLatin1(command.EntryName));
-            connect(action, &QAction::triggered, this, command.Handler);
-        }
-    }
-}
-
 void TForm1::WireControls() {
     connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile); // tiles and keys
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -140,45 +80,14 @@ void TForm1::WireControls() {
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
     SetFocusOrder(FControls);
-    FControls.Panel1->setToolTip(BoardKeysHint(FormCommands()));
+    FControls.Panel1->setToolTip(BoardKeysHint(Commands()));
     FControls.Panel1->setFocus();
-    for (const TFormCommand& command : FormCommands()) {
+    for (const TFormCommand& command : Commands()) {
         if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
             AddCommandAction(command);
         }
     }
     BuildBoardMenu();
-}
-
-void TForm1::BuildBoardMenu() {
-    FBoardMenu = new TBoardMenu(FControls.Panel1);
-    for (const TFormCommand& command : FormCommands()) {
-        if ((command.Places & kBoardMenu) != 0) {
-            connect(FBoardMenu->AddEntry(command.EntryName, command.Caption, command.Keys),
-                    &QAction::triggered, this, command.Handler);
-        }
-    }
-}
-
-void TForm1::AddCommandAction(const TFormCommand& command) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(command.ActionName));
-    action->setShortcuts(command.Keys);
-    addAction(action);
-    if ((command.Places & kWindowKeys) != 0) {
-        connect(action, &QAction::triggered, this, command.Handler);
-        return;
-    }
-    connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
-        // A key a text box left alone is still not the game's.
-        if (!KeepsItsKeys(focusWidget())) {
-            (this->*handler)();
-        }
-    });
-}
-
-void TForm1::OpenMenu() {
-    FMenuBar->OpenFromKeyboard();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -304,29 +213,6 @@ void TForm1::N4Click() {
 
 void TForm1::Bnrcl() {
     OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder);
-}
-
-void TForm1::ShowStatistics() {
-    if (FStatistics == nullptr) {
-        FStatistics = new TStatisticsWindow(this, FGame, FControls.Panel1->Keys());
-        connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
-                &TForm1::ShowSimulation);
-    }
-    FStatistics->Toggle();
-}
-
-void TForm1::ShowSimulation() {
-    if (FSimulation == nullptr) {
-        FSimulation = new TSimulationWindow(this);
-    }
-    FSimulation->Open();
-}
-
-void TForm1::ShowWheelCheck() {
-    if (FWheelCheck == nullptr) {
-        FWheelCheck = new TWheelCheckWindow(this, FGame);
-    }
-    FWheelCheck->Open();
 }
 
 void TForm1::PasteResults() {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class QAction;
 
@@ -88,6 +89,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Every command of the window, one row each: a new command is a row there.
+    static const std::vector<TFormCommand>& Commands();
     void BuildMenu();
     void WireControls();
     void WireKeys();

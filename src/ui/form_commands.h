@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The main window's commands, one row each (the table is TForm1's, in Unit1.cpp): the window's
-// actions, the menu bar's items, the board's menu and the board tooltip's key list are all made
-// from it.
+// The main window's commands, one row each (the table is TForm1's, in form_command_table.cpp): the
+// window's actions, the menu bar's items, the board's menu and the board tooltip's key list are all
+// made from it.
 #pragma once
 
 #include <QKeySequence>

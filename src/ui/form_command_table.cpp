@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The main window's command table, and the actions, menu bar items and board menu entries made from
+// it.
+#include "ui/Unit1.h"
+
+#include "ui/board/board.h"
+#include "ui/board/board_menu.h"
+#include "ui/form_commands.h"
+#include "ui/kit/table_keys.h"
+#include "ui/menu_bar.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+
+namespace quintaro::ui {
+
+namespace {
+
+// Every command of the window, one row each, in the order the tooltip lists them and the menus
+// show them. A new command is a row here.
+std::vector<TFormCommand> BuildCommands() {
+    const QList<QKeySequence> undo = KeysOf(QKeySequence::Undo, {});
+    const QList<QKeySequence> redo =
+        KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const QList<QKeySequence> paste = KeysOf(QKeySequence::Paste, {});
+    const QList<QKeySequence> copy = KeysOf(QKeySequence::Copy, {});
+    const QList<QKeySequence> f2{QKeySequence(Qt::Key_F2)};
+    const QList<QKeySequence> f3{QKeySequence(Qt::Key_F3)};
+    const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
+    const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
+    // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
+    // clang-format off
+    return {
+        {"UndoAction", nullptr, nullptr, undo, "Ctrl+Z", "отмена", &TForm1::Undo, kGameKeys},
+        {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
+        {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
+        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
+         &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
+        // The board's menu opens itself (Menu, Shift+F10): listed only.
+        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
+        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
+         &TForm1::PasteResults, kGameKeys | kBoardMenu},
+        {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
+         &TForm1::CopyResults, kGameKeys | kBoardMenu},
+        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, "F3",
+         "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
+        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
+         &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
+        // The menu bar's two commands stand in the bar itself, without submenus.
+        {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
+        {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
+    };
+    // clang-format on
+}
+
+} // namespace
+
+const std::vector<TFormCommand>& TForm1::Commands() {
+    static const std::vector<TFormCommand> commands = BuildCommands();
+    return commands;
+}
+
+void TForm1::BuildMenu() {
+    FMenuBar = new TMenuBar(this);
+    FMenuBar->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(FMenuBar);
+    for (const TFormCommand& command : Commands()) {
+        if ((command.Places & kMenuBar) != 0) {
+            QAction* action = FMenuBar->addAction(QString::fromUtf8(command.Caption));
+            action->setObjectName(QString::fromLatin1(command.EntryName));
+            connect(action, &QAction::triggered, this, command.Handler);
+        }
+    }
+}
+
+void TForm1::BuildBoardMenu() {
+    FBoardMenu = new TBoardMenu(FControls.Panel1);
+    for (const TFormCommand& command : Commands()) {
+        if ((command.Places & kBoardMenu) != 0) {
+            connect(FBoardMenu->AddEntry(command.EntryName, command.Caption, command.Keys),
+                    &QAction::triggered, this, command.Handler);
+        }
+    }
+}
+
+void TForm1::AddCommandAction(const TFormCommand& command) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(command.ActionName));
+    action->setShortcuts(command.Keys);
+    addAction(action);
+    if ((command.Places & kWindowKeys) != 0) {
+        connect(action, &QAction::triggered, this, command.Handler);
+        return;
+    }
+    connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
+        // A key a text box left alone is still not the game's.
+        if (!KeepsItsKeys(focusWidget())) {
+            (this->*handler)();
+        }
+    });
+}
+
+void TForm1::OpenMenu() {
+    FMenuBar->OpenFromKeyboard();
+}
+
+} // namespace quintaro::ui

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The windows the main window opens beside itself: each made on first use, so start-up stays quick.
+#include "ui/Unit1.h"
+
+#include "ui/board/board.h"
+#include "ui/simulation/simulation_window.h"
+#include "ui/stats/statistics_window.h"
+#include "ui/wheel_check/wheel_check_window.h"
+
+namespace quintaro::ui {
+
+void TForm1::ShowStatistics() {
+    if (FStatistics == nullptr) {
+        FStatistics = new TStatisticsWindow(this, FGame, FControls.Panel1->Keys());
+        connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
+                &TForm1::ShowSimulation);
+    }
+    FStatistics->Toggle();
+}
+
+void TForm1::ShowSimulation() {
+    if (FSimulation == nullptr) {
+        FSimulation = new TSimulationWindow(this);
+    }
+    FSimulation->Open();
+}
+
+void TForm1::ShowWheelCheck() {
+    if (FWheelCheck == nullptr) {
+        FWheelCheck = new TWheelCheckWindow(this, FGame);
+    }
+    FWheelCheck->Open();
+}
+
+} // namespace quintaro::ui
