@@ -9,6 +9,9 @@
 
 namespace quintaro::ui {
 
+// The statistics and simulation windows, and the paste dialog, each watch this window for its
+// hiding or its activation. They only watch and take no event from it, so whichever is made first,
+// each sees every event it watches for.
 void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
         FStatistics = new TStatisticsWindow(this, FGame, FControls.Panel1->Keys());

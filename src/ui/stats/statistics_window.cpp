@@ -174,7 +174,7 @@ TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTab
 
 // Closes with the main window: hidden with it when the program hides it, not
 // when the desktop minimises the main window, which leaves this one, a
-// window of its own, where it is.
+// window of its own, where it is. It takes nothing from the owner's other watchers.
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FOwner && event->type() == QEvent::Hide && !event->spontaneous()) {
         hide();
