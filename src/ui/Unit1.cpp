@@ -3,18 +3,16 @@
 #include "ui/Unit1.h"
 
 #include "game/result_list.h"
-#include "ui/accessible_names.h"
 #include "ui/board/board.h"
 #include "ui/centring.h"
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/program_icon.h"
-#include "ui/focus_order.h"
 #include "ui/form_commands.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/pictures/fitted_picture.h"
-#include "ui/readout_drawing.h"
+#include "ui/readout/readout_groups.h"
 #include "ui/stats/statistics_window.h"
 
 #include <QAction>
@@ -23,14 +21,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
-#include <QTextEdit>
 
 #include <stdexcept>
 #include <utility>
@@ -41,9 +36,6 @@ namespace {
 
 constexpr int kClientWidth = 999;
 constexpr int kClientHeight = 547;
-
-// The advisor group's caption once the threshold follows it.
-constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
 } // namespace
 
@@ -59,9 +51,8 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     // made after it. The one watching last sees a key first, so the menu bar sees every key, even
     // one the table keys then take: a digit typed with Alt held is not Alt pressed alone.
     FControls = BuildControls(client, FOptions.Website);
-    NameControls(FControls);
     DescribeBanner(*FControls.Image2, FBannerLink);
-    DescribeReadout(FGame.Readout(), FControls);
+    FControls.Readout->Describe(FGame.Readout());
     BuildMenu();
     WireControls();
     WireKeys();
@@ -72,14 +63,13 @@ void TForm1::WireControls() {
     connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile); // tiles and keys
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(FControls.Readout.TrackBar1, &QSlider::valueChanged, this, &TForm1::trbch);
+    connect(FControls.Readout, &TReadoutGroups::thresholdMoved, this, &TForm1::trbch);
     connect(FControls.Image2, &TClickPanel::clicked, this, &TForm1::Bnrcl);
 }
 
 // The board takes the focus, so that the table's keys work from the start and
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
-    SetFocusOrder(FControls);
     FControls.Panel1->setToolTip(BoardKeysHint(Commands()));
     FControls.Panel1->setFocus();
     for (const TFormCommand& command : Commands()) {
@@ -121,7 +111,7 @@ void TForm1::frm1act() {
     if (!LoadBanner()) {
         return;
     }
-    NarrowThresholdSlider(FControls.Readout);
+    FControls.Readout->NarrowThreshold();
 }
 
 void TForm1::CentreOnScreen() {
@@ -157,7 +147,7 @@ QString TForm1::ProgramFile(const char* name) const {
 // The engine checks the number: one off the wheel is a step refused.
 void TForm1::RecordTile(int number) {
     TakeStep([this, number] {
-        return FHistory.RecordSpin(FGame, number, FControls.Readout.TrackBar1->value());
+        return FHistory.RecordSpin(FGame, number, FControls.Readout->Threshold());
     });
 }
 
@@ -166,7 +156,7 @@ void TForm1::Button3Click() {
         FHistory.Reset(FGame);
         return true;
     });
-    ResetThresholdSlider(FControls.Readout);
+    FControls.Readout->ResetThreshold();
 }
 
 void TForm1::Undo() {
@@ -194,8 +184,7 @@ void TForm1::TakeStep(const std::function<bool()>& step) {
 }
 
 void TForm1::trbch(int position) {
-    FControls.Readout.GroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) +
-                                          QString::number(position));
+    FControls.Readout->ShowThreshold(position);
 }
 
 void TForm1::Button2Click() {
@@ -240,7 +229,7 @@ void TForm1::PasteResults() {
 void TForm1::EnterResults(std::span<const int> numbers, bool newGame) {
     TakeStep([this, numbers, newGame] {
         try {
-            FHistory.RecordSpins(FGame, numbers, FControls.Readout.TrackBar1->value(), newGame);
+            FHistory.RecordSpins(FGame, numbers, FControls.Readout->Threshold(), newGame);
         } catch (const std::logic_error&) {
             return false; // not results, or too many: the game is as it was
         }
@@ -258,8 +247,8 @@ void TForm1::CopyResults() {
 }
 
 void TForm1::DrawReadout() {
-    ui::DrawReadout(FGame.Readout(), FControls);
-    DescribeReadout(FGame.Readout(), FControls);
+    FControls.Readout->Draw(FGame.Readout());
+    FControls.Panel1->ShowHistory(QString::fromStdString(FGame.Readout().HistoryText));
     // Every operation of the game passes here, so the statistics follow them all.
     if (FStatistics != nullptr) {
         FStatistics->Follow();

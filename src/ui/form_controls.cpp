@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The main window's controls, built back to front into its client area.
+// The main window's controls, built back to front into its client area, and their Tab chain.
 #include "ui/form_controls.h"
 
 #include "ui/board/board.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/place.h"
+#include "ui/kit/reader_description.h"
 #include "ui/pictures/fitted_picture.h"
 #include "ui/readout/readout_groups.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace quintaro::ui {
 
@@ -35,6 +39,8 @@ TClickPanel* BuildBanner(QWidget* client) {
     // painted before that, or if the file cannot be shown.
     ShowStretchedWhenPainted(*banner, QStringLiteral(":/banner.jpg"));
     banner->setCursor(Qt::PointingHandCursor);
+    banner->setAccessibleName(QStringLiteral("Баннер"));
+    banner->SetAccessibleRole(QAccessible::Link);
     return banner;
 }
 
@@ -43,7 +49,19 @@ QPushButton* BuildButton(QWidget* client, const char* name, const QRect& geometr
     auto* button = Place<QPushButton>(client, name, geometry);
     button->setText(caption);
     button->setFont(font);
+    button->setAutoDefault(true);
     return button;
+}
+
+// The window's Tab chain joins each part's own: the board, the two buttons, the readout's stops.
+void SetFocusOrder(const TFormControls& controls) {
+    std::vector<QWidget*> chain{controls.Panel1, controls.Button2, controls.Button3};
+    for (QWidget* stop : controls.Readout->TabChain()) {
+        chain.push_back(stop);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
 }
 
 } // namespace
@@ -53,16 +71,20 @@ TFormControls BuildControls(QWidget* client, const QString& website) {
     controls.Image1 = BuildBackground(client);
     controls.Image2 = BuildBanner(client);
     controls.Panel1 = new TBoardPanel(client);
-    controls.Tiles = controls.Panel1->Tiles();
-    controls.StatusBar1 = controls.Panel1->HistoryLine();
     // An ampersand in the address is text, not a shortcut marker.
     const QString websiteCaption = QString(website).replace(u'&', QStringLiteral("&&"));
     controls.Button2 = BuildButton(client, "Button2", {32, 240, 369, 41}, websiteCaption,
                                    MakeFont(TFace::Arial, 24, {.Italic = true, .Underline = true}));
     controls.Button3 = BuildButton(client, "Button3", {416, 240, 369, 41}, QStringLiteral("СБРОС "),
                                    MakeFont(TFace::Arial, 19));
-    controls.Readout = BuildReadoutGroups(client);
+    controls.Readout = new TReadoutGroups(client);
+    SetFocusOrder(controls);
     return controls;
+}
+
+void DescribeBanner(TClickPanel& banner, const QString& link) {
+    DescribeForReader(banner, link.isEmpty() ? QStringLiteral("Никуда не ведёт")
+                                             : QStringLiteral("Ведёт на ") + link);
 }
 
 } // namespace quintaro::ui

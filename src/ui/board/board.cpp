@@ -8,6 +8,8 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/panel_look.h"
 #include "ui/kit/place.h"
+#include "ui/kit/reader_description.h"
+#include "ui/kit/spoken_names.h"
 #include "ui/kit/table_keys.h"
 
 #include <QApplication>
@@ -65,6 +67,7 @@ TClickPanel* BuildTile(QFrame& board, const TWheelEntry& entry) {
     DressPanel(*tile, {TileColour(entry.TileColour), kYellow,
                        MakeFont(TFace::ArialNarrow, 37, {.Bold = true}),
                        QString::number(entry.Number), TBorder::Raised});
+    tile->setAccessibleName(TileSpokenName(entry));
     tile->setProperty("number", entry.Number);
     tile->setProperty("handler",
                       QString::fromLatin1(entry.HandlerName.data(),
@@ -75,6 +78,7 @@ TClickPanel* BuildTile(QFrame& board, const TWheelEntry& entry) {
 QStatusBar* BuildHistoryLine(QFrame& board) {
     auto* history = Place<QStatusBar>(&board, "StatusBar1", InBoard(board, kHistoryGeometry));
     history->setSizeGripEnabled(false);
+    history->setAccessibleName(QStringLiteral("Выпавшие числа"));
     // The line keeps the desktop's face colour, not the board's green.
     SetFace(*history, QApplication::palette().color(QPalette::Window));
     SetTextColour(*history, QApplication::palette().color(QPalette::WindowText));
@@ -94,6 +98,8 @@ QRect TileGeometry(int number) {
 
 TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
     setObjectName(QStringLiteral("Panel1"));
+    setAccessibleName(QStringLiteral("Игровое поле"));
+    setFocusPolicy(Qt::StrongFocus);
     setGeometry(kBoardGeometry);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -124,6 +130,11 @@ void TBoardPanel::MarkPending(int number) {
         return;
     }
     FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
+}
+
+void TBoardPanel::ShowHistory(const QString& text) {
+    FHistoryLine->showMessage(text);
+    DescribeForReader(*FHistoryLine, text);
 }
 
 } // namespace quintaro::ui

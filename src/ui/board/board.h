@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QRect>
+#include <QString>
 
 #include <array>
 
@@ -24,9 +25,11 @@ QRect TileGeometry(int number);
 
 // The number board, Panel1: its 37 tiles, the history line below them, the table's keys typed on
 // its window, the frame round a half-typed number and the focus line. A click on a tile and a
-// result typed are both clicked() with the number, always one of the wheel. Each tile carries its
-// number and its handler's name ("clz", "cl1" ... "cl36") as properties "number" and "handler",
-// for outside checks.
+// result typed are both clicked() with the number, always one of the wheel.
+// For a screen reader it is "Игровое поле", each tile its number and colour ("17, чёрное") and
+// the history line "Выпавшие числа".
+// Each tile carries its number and its handler's name ("clz", "cl1" ... "cl36") as properties
+// "number" and "handler", for outside checks.
 class TBoardPanel : public QFrame {
     Q_OBJECT
 
@@ -34,13 +37,15 @@ public:
     // Built inside its window, whose keys it reads from the start.
     explicit TBoardPanel(QWidget* client);
 
-    const std::array<TClickPanel*, kWheelSize>& Tiles() const { return FTiles; } // by number
-    QStatusBar* HistoryLine() const { return FHistoryLine; }
     // For the program's other windows, which hand over the table's keys typed in them.
     TTableKeys& Keys() const { return *FKeys; }
 
     // Drops a half-typed number, and its frame: the game has moved on.
     void DropPending();
+
+    // The history line's text, which is its description for a screen reader too, each change
+    // told to the reader.
+    void ShowHistory(const QString& text);
 
 signals:
     void clicked(int number);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The three readout groups below the board and their controls.
+// The three readout groups below the board: their controls, their slider and their Tab stops.
 #include "ui/readout/readout_groups.h"
 
 #include "ui/kit/colours.h"
@@ -30,11 +30,8 @@ constexpr int kBuiltPosition = 65;
 constexpr int kStartMaximum = 66;
 constexpr int kStartPosition = 60;
 
-// The indicator: 73 x 45 at 72, 1 inside its bar while it is free.
-constexpr int kIndicatorWidth = 73;
-constexpr int kIndicatorFreeLeft = 72;
-constexpr int kIndicatorFreeTop = 1;
-constexpr int kIndicatorFreeHeight = 45;
+// The advisor group's caption once the threshold follows it.
+constexpr const char* kAdvisorThresholdLabel = "СОВЕТНИК    ";
 
 QFont GroupFont() {
     return MakeFont(TFace::Candara, 19);
@@ -63,30 +60,6 @@ QTextEdit* BuildPercentColumn(QWidget* group) {
     return memo;
 }
 
-void BuildStatisticsGroup(QWidget* client, TReadoutControls& controls) {
-    controls.GroupBox2 = BuildGroup(client, "GroupBox2", {32, 296, 225, 225}, "СТАТИСТИКА");
-    controls.Memo5 = BuildMemo(controls.GroupBox2, "Memo5", {2, 25, 221, 198}, kWhite);
-    controls.Memo9 = BuildPercentColumn(controls.GroupBox2);
-}
-
-void BuildIndicatorBar(TReadoutControls& controls) {
-    controls.Panel39 = Place<QLabel>(controls.GroupBox1, "Panel39", {2, 176, 221, 47});
-    DressPanel(*controls.Panel39, {kSilver, kBlack, MakeFont(TFace::ArialNarrow, 19), {}});
-    controls.Panel40 =
-        Place<TLinedPanel>(controls.Panel39, "Panel40",
-                           IndicatorGeometry(TIndicatorPlacement::Free, controls.Panel39->size()));
-    DressPanel(
-        *controls.Panel40,
-        {kSilver, kYellow, MakeFont(TFace::ArialNarrow, 24, {.Bold = true}), {}, TBorder::Single});
-}
-
-void BuildProbabilityGroup(QWidget* client, TReadoutControls& controls) {
-    controls.GroupBox1 = BuildGroup(client, "GroupBox1", {280, 296, 225, 225}, "ВЕРОЯТНОСТЬ");
-    SetTextColour(*controls.GroupBox1, kBlack);
-    controls.Memo4 = BuildMemo(controls.GroupBox1, "Memo4", {2, 25, 221, 152}, kWhite);
-    BuildIndicatorBar(controls);
-}
-
 QSlider* BuildThresholdSlider(QWidget* group) {
     auto* slider = Place<QSlider>(group, "TrackBar1", {2, 180, 253, 43});
     slider->setOrientation(Qt::Horizontal);
@@ -99,45 +72,79 @@ QSlider* BuildThresholdSlider(QWidget* group) {
     return slider;
 }
 
-void BuildAdvisorGroup(QWidget* client, TReadoutControls& controls) {
-    controls.GroupBox3 = BuildGroup(client, "GroupBox3", {528, 296, 257, 225}, kAdvisorCaption);
-    controls.Image3 = Place<QLabel>(controls.GroupBox3, "Image3", {8, 24, 241, 145});
-    ShowStretched(*controls.Image3, QStringLiteral(":/advisor.jpg"));
-    controls.Memo6 = BuildMemo(controls.GroupBox3, "Memo6", {0, 24, 255, 161}, kWhite);
-    controls.Memo6->hide();
-    controls.TrackBar1 = BuildThresholdSlider(controls.GroupBox3);
-}
-
 } // namespace
 
-TReadoutControls BuildReadoutGroups(QWidget* client) {
-    TReadoutControls controls;
-    BuildStatisticsGroup(client, controls);
-    BuildProbabilityGroup(client, controls);
-    BuildAdvisorGroup(client, controls);
-    HintReadoutGroups(*controls.GroupBox2, *controls.GroupBox1, *controls.GroupBox3);
-    return controls;
-}
-
-QRect IndicatorGeometry(TIndicatorPlacement placement, QSize bar) {
-    switch (placement) {
-    case TIndicatorPlacement::Free:
-        break;
-    case TIndicatorPlacement::DockedLeft:
-        return {0, 0, kIndicatorWidth, bar.height()};
-    case TIndicatorPlacement::DockedRight:
-        return {bar.width() - kIndicatorWidth, 0, kIndicatorWidth, bar.height()};
+TReadoutGroups::TReadoutGroups(QWidget* client) : QObject(client) {
+    BuildStatisticsGroup(client);
+    BuildProbabilityGroup(client);
+    BuildAdvisorGroup(client);
+    HintReadoutGroups(*FGroupBox2, *FGroupBox1, *FGroupBox3);
+    NameForReader();
+    for (QTextEdit* box : {FMemo5, FMemo9, FMemo4, FMemo6}) {
+        box->setTabChangesFocus(true);
     }
-    return {kIndicatorFreeLeft, kIndicatorFreeTop, kIndicatorWidth, kIndicatorFreeHeight};
+    connect(FTrackBar1, &QSlider::valueChanged, this, &TReadoutGroups::thresholdMoved);
 }
 
-void NarrowThresholdSlider(const TReadoutControls& controls) {
-    controls.TrackBar1->setMaximum(kStartMaximum);
-    controls.TrackBar1->setValue(kStartPosition);
+void TReadoutGroups::BuildStatisticsGroup(QWidget* client) {
+    FGroupBox2 = BuildGroup(client, "GroupBox2", {32, 296, 225, 225}, "СТАТИСТИКА");
+    FMemo5 = BuildMemo(FGroupBox2, "Memo5", {2, 25, 221, 198}, kWhite);
+    FMemo9 = BuildPercentColumn(FGroupBox2);
 }
 
-void ResetThresholdSlider(const TReadoutControls& controls) {
-    controls.TrackBar1->setValue(kBuiltPosition);
+void TReadoutGroups::BuildIndicatorBar() {
+    FPanel39 = Place<QLabel>(FGroupBox1, "Panel39", {2, 176, 221, 47});
+    DressPanel(*FPanel39, {kSilver, kBlack, MakeFont(TFace::ArialNarrow, 19), {}});
+    FPanel40 = Place<TLinedPanel>(FPanel39, "Panel40",
+                                  IndicatorGeometry(TIndicatorPlacement::Free, FPanel39->size()));
+    DressPanel(
+        *FPanel40,
+        {kSilver, kYellow, MakeFont(TFace::ArialNarrow, 24, {.Bold = true}), {}, TBorder::Single});
+}
+
+void TReadoutGroups::BuildProbabilityGroup(QWidget* client) {
+    FGroupBox1 = BuildGroup(client, "GroupBox1", {280, 296, 225, 225}, "ВЕРОЯТНОСТЬ");
+    SetTextColour(*FGroupBox1, kBlack);
+    FMemo4 = BuildMemo(FGroupBox1, "Memo4", {2, 25, 221, 152}, kWhite);
+    BuildIndicatorBar();
+}
+
+void TReadoutGroups::BuildAdvisorGroup(QWidget* client) {
+    FGroupBox3 = BuildGroup(client, "GroupBox3", {528, 296, 257, 225}, kAdvisorCaption);
+    FImage3 = Place<QLabel>(FGroupBox3, "Image3", {8, 24, 241, 145});
+    ShowStretched(*FImage3, QStringLiteral(":/advisor.jpg"));
+    FMemo6 = BuildMemo(FGroupBox3, "Memo6", {0, 24, 255, 161}, kWhite);
+    FMemo6->hide();
+    FTrackBar1 = BuildThresholdSlider(FGroupBox3);
+}
+
+// The controls whose looks say what they are but whose text does not; the groups and their
+// boxes carry the groups' captions.
+void TReadoutGroups::NameForReader() {
+    FPanel39->setAccessibleName(QStringLiteral("Полоса индикатора"));
+    FPanel40->setAccessibleName(QStringLiteral("Индикатор совета"));
+    FMemo9->setAccessibleName(QStringLiteral("Проценты"));
+}
+
+int TReadoutGroups::Threshold() const {
+    return FTrackBar1->value();
+}
+
+void TReadoutGroups::NarrowThreshold() {
+    FTrackBar1->setMaximum(kStartMaximum);
+    FTrackBar1->setValue(kStartPosition);
+}
+
+void TReadoutGroups::ResetThreshold() {
+    FTrackBar1->setValue(kBuiltPosition);
+}
+
+void TReadoutGroups::ShowThreshold(int position) {
+    FGroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) + QString::number(position));
+}
+
+std::array<QWidget*, 5> TReadoutGroups::TabChain() const {
+    return {FMemo5, FMemo9, FMemo4, FMemo6, FTrackBar1};
 }
 
 } // namespace quintaro::ui
