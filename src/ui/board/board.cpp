@@ -111,7 +111,9 @@ TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
                 [this, number = entry.Number] { emit clicked(number); });
     }
     FHistoryLine = BuildHistoryLine(*this);
-    // Over the tiles: the mark frames one of them, the cue runs round them all.
+    // Over the tiles: the mark frames one of them, the cue runs round them all. The cue watches the
+    // board's focus alone, the board's menu (made by the window) only the requests that open it, so
+    // whichever watches first, each sees all it needs.
     FMark = new TTileMark(this);
     new TFocusCue(this);
     FKeys = new TTableKeys(this);
