@@ -13,6 +13,7 @@
 #include "game/spin_game.h"
 #include "game/wheel_table.h"
 #include "ui/Unit1.h"
+#include "ui/board/board.h"
 #include "ui/stats/statistics_window.h"
 
 #include <benchmark/benchmark.h>
@@ -163,8 +164,10 @@ void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
     for (int move = 0; move < 60; ++move) {
         game.RecordSpin(quintaro::bench::NthResult(move), kThreshold);
     }
+    quintaro::ui::TTableKeys& keys =
+        form.findChild<quintaro::ui::TBoardPanel*>(QStringLiteral("Panel1"))->Keys();
     for (auto _ : state) {
-        auto window = std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game);
+        auto window = std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, keys);
         window->Open();
         QImage canvas(window->size(), QImage::Format_RGB32);
         window->render(&canvas);

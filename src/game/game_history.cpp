@@ -2,6 +2,8 @@
 // The engine's undo and redo, as snapshots of the game before each step.
 #include "game/game_history.h"
 
+#include "game/wheel_table.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,10 +11,15 @@ namespace quintaro {
 
 TGameHistory::TGameHistory(std::size_t limit) : Limit(std::max<std::size_t>(limit, 1)) {}
 
-void TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
+bool TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
+    const TWheelEntry* entry = FindWheelEntry(number);
+    if (entry == nullptr) {
+        return false;
+    }
     TSpinGame before = game;
-    game.RecordSpin(number, threshold); // throws before changing anything
+    game.RecordSpin(*entry, threshold);
     Remember(std::move(before));
+    return true;
 }
 
 void TGameHistory::Reset(TSpinGame& game) {
@@ -29,8 +36,9 @@ bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int
     if (verdict.NewGame()) {
         game.Reset();
     }
+    // The verdict has checked every number: each is looked up, not checked again.
     for (const int number : verdict.List().Numbers) {
-        game.RecordSpin(number, threshold);
+        game.RecordSpin(WheelTable()[static_cast<std::size_t>(number)], threshold);
     }
     Remember(std::move(before));
     return true;

@@ -21,8 +21,10 @@ public:
     explicit TGameHistory(std::size_t limit = kDefaultLimit);
 
     // The game's own operations, remembered. A new operation drops the steps
-    // that could have been redone. A refused number remembers nothing.
-    void RecordSpin(TSpinGame& game, int number, int threshold);
+    // that could have been redone. A number off the wheel is refused with
+    // false, changing and remembering nothing: this is where a number the
+    // window hands over is checked, the one time.
+    bool RecordSpin(TSpinGame& game, int number, int threshold);
     void Reset(TSpinGame& game);
 
     // A judged list of results entered as one step, exactly as if each had been entered on its

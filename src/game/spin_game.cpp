@@ -45,8 +45,11 @@ TSpinGame::TSpinGame()
     : FWindows(DefaultWindowTemplate()), FWindowTemplate(DefaultWindowTemplate()) {}
 
 void TSpinGame::RecordSpin(int number, int threshold) {
-    // Validate before touching anything, so a bad number leaves the game as it was.
-    const TWheelEntry& entry = WheelEntry(number);
+    // Looked up before anything is touched, so a bad number leaves the game as it was.
+    RecordSpin(WheelEntry(number), threshold);
+}
+
+void TSpinGame::RecordSpin(const TWheelEntry& entry, int threshold) {
     FResults.Append(entry.Number);
     FAdviceScore.Judge(entry.Number);
     if (entry.IsZero()) {

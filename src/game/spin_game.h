@@ -33,6 +33,8 @@ public:
     // threshold. Throws std::out_of_range for any other number, leaving the
     // game exactly as it was.
     void RecordSpin(int number, int threshold);
+    // The same for a row of WheelTable(), looked up already: nothing is left to check.
+    void RecordSpin(const TWheelEntry& entry, int threshold);
 
     // Starts a new game. The percentage column and the indicator keep showing
     // the last result until the next one is entered.

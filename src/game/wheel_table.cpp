@@ -47,10 +47,15 @@ const std::array<TWheelEntry, kWheelSize>& WheelTable() {
 }
 
 const TWheelEntry& WheelEntry(int number) {
-    if (!IsWheelNumber(number)) {
+    const TWheelEntry* entry = FindWheelEntry(number);
+    if (entry == nullptr) {
         throw std::out_of_range("roulette result " + std::to_string(number) + " is outside 0-36");
     }
-    return kWheel[static_cast<std::size_t>(number)];
+    return *entry;
+}
+
+const TWheelEntry* FindWheelEntry(int number) {
+    return IsWheelNumber(number) ? &kWheel[static_cast<std::size_t>(number)] : nullptr;
 }
 
 TLayoutCell LayoutCell(int number) {

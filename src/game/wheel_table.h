@@ -42,6 +42,10 @@ const std::array<TWheelEntry, kWheelSize>& WheelTable();
 // The row of a number; throws std::out_of_range outside 0-36.
 const TWheelEntry& WheelEntry(int number);
 
+// The row of a number, or nullptr outside 0-36: the one look-up of a number that may be off the
+// wheel, for callers that answer a bad number without an exception.
+const TWheelEntry* FindWheelEntry(int number);
+
 // The table's layout, as the board and the statistics window's numbers show it: zero alone at the
 // left across the three rows, then twelve columns of three, each column's lowest number at the
 // bottom (1 at the bottom left, 36 at the top right).

@@ -10,7 +10,6 @@
 #include "ui/form_commands.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
-#include "ui/kit/table_keys.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/pictures/fitted_picture.h"
 #include "ui/readout/readout_groups.h"
@@ -47,6 +46,9 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     setFont(MakeFont(TFace::MsSansSerif, 11));
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    // Two watch this window's keys: the board's table keys, made with the board, and the menu bar,
+    // made after it. The one watching last sees a key first, so the menu bar sees every key, even
+    // one the table keys then take: a digit typed with Alt held is not Alt pressed alone.
     FControls = BuildControls(client, FOptions.Website);
     DescribeBanner(*FControls.Image2, FBannerLink);
     FControls.Readout->Describe(FGame.Readout());
@@ -57,7 +59,7 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
 }
 
 void TForm1::WireControls() {
-    connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile);
+    connect(FControls.Panel1, &TBoardPanel::clicked, this, &TForm1::RecordTile); // tiles and keys
     connect(FControls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(FControls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(FControls.Readout, &TReadoutGroups::thresholdMoved, this, &TForm1::trbch);
@@ -67,11 +69,8 @@ void TForm1::WireControls() {
 // The board takes the focus, so that the table's keys work from the start and
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
-    FKeys = new TTableKeys(this);
     FControls.Panel1->setToolTip(BoardKeysHint(Commands()));
     FControls.Panel1->setFocus();
-    connect(FKeys, &TTableKeys::entered, this, &TForm1::RecordTile);
-    connect(FKeys, &TTableKeys::pendingChanged, FControls.Panel1, &TBoardPanel::MarkPending);
     for (const TFormCommand& command : Commands()) {
         if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
             AddCommandAction(command);
@@ -144,13 +143,10 @@ QString TForm1::ProgramFile(const char* name) const {
         QDir(FOptions.ProgramFolder).absoluteFilePath(QString::fromLatin1(name)));
 }
 
+// The engine checks the number: one off the wheel is a step refused.
 void TForm1::RecordTile(int number) {
-    if (!IsWheelNumber(number)) {
-        return; // typed keys come here too, and the engine's throw must not leave a slot
-    }
     TakeStep([this, number] {
-        FHistory.RecordSpin(FGame, number, FControls.Readout->Threshold());
-        return true;
+        return FHistory.RecordSpin(FGame, number, FControls.Readout->Threshold());
     });
 }
 
@@ -178,7 +174,7 @@ void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
 // Every step of the game goes this way: a half-typed number is dropped, the step is taken and the
 // readout drawn once; a step refused leaves the game as it was, with a beep.
 void TForm1::TakeStep(const std::function<bool()>& step) {
-    FKeys->Cancel();
+    FControls.Panel1->DropPending();
     if (!step()) {
         QApplication::beep();
         return;
@@ -212,7 +208,7 @@ void TForm1::PasteResults() {
         FPasteDialog->activateWindow();
         return;
     }
-    FKeys->Cancel();
+    FControls.Panel1->DropPending();
     auto* dialog = new TPasteDialog(this, QGuiApplication::clipboard()->text(), FGame.Results(),
                                     FPasteNewestFirst);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -27,7 +27,6 @@ class TPasteDialog;
 class TSimulationWindow;
 class TStatisticsWindow;
 class TWheelCheckWindow;
-class TTableKeys;
 
 // The program's one window: the number board, the three readout groups, the
 // threshold slider, the buttons, the banner and the menu. It holds the game
@@ -110,7 +109,6 @@ private:
     TSpinGame FGame;
     TGameHistory FHistory;
     TFormControls FControls;
-    TTableKeys* FKeys = nullptr;
     TMenuBar* FMenuBar = nullptr;
     TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;

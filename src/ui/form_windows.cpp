@@ -2,15 +2,19 @@
 // The windows the main window opens beside itself: each made on first use, so start-up stays quick.
 #include "ui/Unit1.h"
 
+#include "ui/board/board.h"
 #include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/wheel_check/wheel_check_window.h"
 
 namespace quintaro::ui {
 
+// The statistics and simulation windows, and the paste dialog, each watch this window for its
+// hiding or its activation. They only watch and take no event from it, so whichever is made first,
+// each sees every event it watches for.
 void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
-        FStatistics = new TStatisticsWindow(this, FGame);
+        FStatistics = new TStatisticsWindow(this, FGame, FControls.Panel1->Keys());
         connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
                 &TForm1::ShowSimulation);
     }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace quintaro {
@@ -18,7 +17,7 @@ struct THistoryGame {
     std::vector<TSpinGame> States{Game};
 
     void Spin(int number, int threshold = 60) {
-        History.RecordSpin(Game, number, threshold);
+        EXPECT_TRUE(History.RecordSpin(Game, number, threshold)) << number;
         States.push_back(Game);
     }
     void Reset() {
@@ -71,12 +70,17 @@ TEST(GameHistory, ANewResultDropsTheRedoSteps) {
     EXPECT_EQ(play.Game.SpinHistory(), "4 6 ");
 }
 
-TEST(GameHistory, ARefusedNumberRemembersNothing) {
+// The window hands the history whatever number reached it: the refusal is an answer, not a throw.
+TEST(GameHistory, ARefusedNumberChangesAndRemembersNothing) {
     THistoryGame play;
     play.Spin(4);
-    EXPECT_THROW(play.History.RecordSpin(play.Game, 37, 60), std::out_of_range);
-    EXPECT_EQ(play.History.UndoCount(), 1u);
-    EXPECT_EQ(play.Game, play.States.back());
+    ASSERT_TRUE(play.History.Undo(play.Game));
+    for (const int number : {-1, 37, 1000, -2147483647 - 1}) {
+        EXPECT_FALSE(play.History.RecordSpin(play.Game, number, 60)) << number;
+        EXPECT_EQ(play.Game, play.States.front()) << number;
+        EXPECT_TRUE(play.History.CanRedo()) << number; // the step taken back is still there
+    }
+    EXPECT_EQ(play.History.UndoCount(), 0u);
 }
 
 TEST(GameHistory, KeepsOnlyTheNewestStepsWithinItsLimit) {

@@ -89,6 +89,25 @@ TEST(NumberEntry, RefusalAndClearingLeaveNothingPending) {
     EXPECT_FALSE(entry.Pending());
 }
 
+// The board takes what typing gives without a check of its own: a number entered is one of the
+// wheel's, and a digit waits only where it has a tile, 1 to 3. Every sequence of three keys.
+TEST(NumberEntry, EntersOnlyWheelNumbersAndWaitsOnlyOnOneToThree) {
+    const std::string keys = "0123456789EXB";
+    for (const char first : keys) {
+        for (const char second : keys) {
+            for (const char third : keys) {
+                TNumberEntry entry;
+                for (const TStep& step : Type(entry, {first, second, third})) {
+                    const bool entered = step.Outcome == TOutcome::Entered;
+                    const bool pending = step.Outcome == TOutcome::Pending;
+                    EXPECT_TRUE(!entered || (step.Number >= 0 && step.Number <= 36)) << step.Number;
+                    EXPECT_TRUE(!pending || (step.Number >= 1 && step.Number <= 3)) << step.Number;
+                }
+            }
+        }
+    }
+}
+
 TEST(NumberEntry, IgnoresValuesThatAreNotDigits) {
     TNumberEntry entry;
     EXPECT_EQ(entry.Digit(10).Outcome, TOutcome::Ignored);

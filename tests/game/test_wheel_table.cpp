@@ -17,6 +17,7 @@ TEST(WheelTable, RowsAreIndexedByTheirNumber) {
     for (int number = 0; number <= 36; ++number) {
         EXPECT_EQ(WheelEntry(number).Number, number);
         EXPECT_EQ(&WheelEntry(number), &WheelTable()[static_cast<std::size_t>(number)]);
+        EXPECT_EQ(FindWheelEntry(number), &WheelEntry(number));
     }
 }
 
@@ -88,6 +89,7 @@ TEST(WheelTable, TheDesignerOrderOfTheMiddleColumns) {
 TEST(WheelTable, NumbersOutsideTheWheelAreRefused) {
     for (const int number : {-1, 37, 100, -2147483647 - 1, 2147483647}) {
         EXPECT_FALSE(IsWheelNumber(number));
+        EXPECT_EQ(FindWheelEntry(number), nullptr) << number;
         EXPECT_THROW(WheelEntry(number), std::out_of_range) << number;
         EXPECT_THROW(LayoutCell(number), std::out_of_range) << number;
     }

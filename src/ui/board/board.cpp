@@ -10,6 +10,7 @@
 #include "ui/kit/place.h"
 #include "ui/kit/reader_description.h"
 #include "ui/kit/spoken_names.h"
+#include "ui/kit/table_keys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -110,17 +111,27 @@ TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
                 [this, number = entry.Number] { emit clicked(number); });
     }
     FHistoryLine = BuildHistoryLine(*this);
-    // Over the tiles: the mark frames one of them, the cue runs round them all.
+    // Over the tiles: the mark frames one of them, the cue runs round them all. The cue watches the
+    // board's focus alone, the board's menu (made by the window) only the requests that open it, so
+    // whichever watches first, each sees all it needs.
     FMark = new TTileMark(this);
     new TFocusCue(this);
+    FKeys = new TTableKeys(this);
+    connect(FKeys, &TTableKeys::entered, this, &TBoardPanel::clicked);
+    connect(FKeys, &TTableKeys::pendingChanged, this, &TBoardPanel::MarkPending);
 }
 
+void TBoardPanel::DropPending() {
+    FKeys->Cancel();
+}
+
+// Only a first digit waits, 1 to 3: every pending number has its tile.
 void TBoardPanel::MarkPending(int number) {
-    if (IsWheelNumber(number)) {
-        FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
-    } else {
+    if (number == TTableKeys::kNoPending) {
         FMark->hide();
+        return;
     }
+    FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
 }
 
 void TBoardPanel::ShowHistory(const QString& text) {

@@ -16,14 +16,16 @@ class QWidget;
 namespace quintaro::ui {
 
 class TClickPanel;
+class TTableKeys;
 class TTileMark;
 
 // Where a number's tile stands on the board: twelve columns of three, 3 at the
 // top left, 1 at the bottom left, the zero tile spanning the rows at the left.
 QRect TileGeometry(int number);
 
-// The number board, Panel1: its 37 tiles, the history line below them, the frame round a
-// half-typed number and the focus line. A click on a tile is clicked() with the tile's number.
+// The number board, Panel1: its 37 tiles, the history line below them, the table's keys typed on
+// its window, the frame round a half-typed number and the focus line. A click on a tile and a
+// result typed are both clicked() with the number, always one of the wheel.
 // For a screen reader it is "Игровое поле", each tile its number and colour ("17, чёрное") and
 // the history line "Выпавшие числа".
 // Each tile carries its number and its handler's name ("clz", "cl1" ... "cl36") as properties
@@ -32,10 +34,14 @@ class TBoardPanel : public QFrame {
     Q_OBJECT
 
 public:
+    // Built inside its window, whose keys it reads from the start.
     explicit TBoardPanel(QWidget* client);
 
-    // Frames the tile of a half-typed number; anything else takes the frame away.
-    void MarkPending(int number);
+    // For the program's other windows, which hand over the table's keys typed in them.
+    TTableKeys& Keys() const { return *FKeys; }
+
+    // Drops a half-typed number, and its frame: the game has moved on.
+    void DropPending();
 
     // The history line's text, which is its description for a screen reader too, each change
     // told to the reader.
@@ -45,9 +51,12 @@ signals:
     void clicked(int number);
 
 private:
+    void MarkPending(int number);
+
     std::array<TClickPanel*, kWheelSize> FTiles{};
     QStatusBar* FHistoryLine = nullptr;
     TTileMark* FMark = nullptr;
+    TTableKeys* FKeys = nullptr;
 };
 
 } // namespace quintaro::ui

@@ -71,15 +71,23 @@ bool KeepsItsKeys(const QWidget* widget) {
     return false;
 }
 
-TTableKeys::TTableKeys(QWidget* window) : QObject(window), FWindow(window) {
+TTableKeys::TTableKeys(QWidget* board) : QObject(board), FWindow(board->window()) {
     setObjectName(QStringLiteral("TableKeys"));
     // On the window, which sees a key only after the focused control and its
     // parents have passed it on.
-    window->installEventFilter(this);
+    FWindow->installEventFilter(this);
 }
 
 void TTableKeys::Cancel() {
     Apply(FEntry.Cancel());
+}
+
+TTableKey TTableKeys::Take(const QKeyEvent& press) {
+    return Press(press).Key;
+}
+
+void TTableKeys::Release(const QKeyEvent& release) {
+    FRepeats.Released(release);
 }
 
 bool TTableKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -88,9 +96,9 @@ bool TTableKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::KeyPress:
-        return Press(static_cast<const QKeyEvent&>(*event));
+        return Press(static_cast<const QKeyEvent&>(*event)).Taken;
     case QEvent::KeyRelease:
-        FRepeats.Released(static_cast<const QKeyEvent&>(*event));
+        Release(static_cast<const QKeyEvent&>(*event));
         return false;
     case QEvent::ShortcutOverride:
         return LeaveToTextBox(static_cast<QKeyEvent&>(*event));
@@ -119,23 +127,22 @@ bool TTableKeys::LeaveToTextBox(QKeyEvent& event) const {
     return true;
 }
 
-// True when the key is the table's, whether or not it changed anything.
-bool TTableKeys::Press(const QKeyEvent& event) {
+// Taken when the key is the table's and the focused control leaves it, whether or not it changed
+// anything.
+TTableKeys::TPress TTableKeys::Press(const QKeyEvent& event) {
     const bool repeat = FRepeats.Pressed(event);
+    const TKeyCommand command = ReadTableKey(event);
     // The focus, not the receiver, decides: a key a text box passes on to its
     // parents is still the box's.
-    if (KeepsItsKeys(FWindow->focusWidget())) {
-        return false;
-    }
-    const TKeyCommand command = ReadTableKey(event);
-    if (command.Key == TTableKey::None) {
-        return false;
+    if (command.Key == TTableKey::None || KeepsItsKeys(FWindow->focusWidget())) {
+        return {command.Key, false};
     }
     if (!repeat) { // a key held down enters its result once
         Apply(Step(command));
     }
-    return true;
+    return {command.Key, true};
 }
+
 TNumberEntry::TStep TTableKeys::Step(const TKeyCommand command) {
     switch (command.Key) {
     case TTableKey::Digit:

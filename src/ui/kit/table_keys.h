@@ -36,33 +36,49 @@ TKeyCommand ReadTableKey(const QKeyEvent& event);
 // worked from the keyboard.
 bool KeepsItsKeys(const QWidget* widget);
 
-// The table's keys. They are watched on the window alone, so they come only
-// once the focused control has let them pass: a button keeps Space and Enter,
-// the slider its arrows, and a text box or the menu bar every key (the
-// window's paste and copy keys included, which it keeps from the window's
-// shortcuts for them). It tells what to do through its signals and computes
-// nothing of the game.
+// The table's keys, owned by the board they type on. They are watched on the
+// board's window alone, so they come only once the focused control has let
+// them pass: a button keeps Space and Enter, the slider its arrows, and a text
+// box or the menu bar every key (the window's paste and copy keys included,
+// which it keeps from the window's shortcuts for them). Another window of the
+// program hands over the keys its own controls leave (Take, Release). Each
+// key is read once, here. It tells what to do through its signals and
+// computes nothing of the game.
 class TTableKeys : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kNoPending = -1;
 
-    explicit TTableKeys(QWidget* window); // owned by the window
+    // Owned by the board, watching the board's window, which is its window
+    // from the start: the board is built inside it.
+    explicit TTableKeys(QWidget* board);
 
     std::optional<int> Pending() const { return FEntry.Pending(); }
     // Drops a half-typed number: it was meant for the game as it stood.
     void Cancel();
 
+    // A key press another window of the program left, read and acted on as if
+    // typed on the board's window; what it was (TTableKey::None for no
+    // table key) whether or not the focus there let it act.
+    TTableKey Take(const QKeyEvent& press);
+    // A key's release there: a key held down acts once wherever it is typed.
+    void Release(const QKeyEvent& release);
+
 signals:
     void pendingChanged(int number); // kNoPending once nothing waits
-    void entered(int number);
+    void entered(int number);        // always a number of the wheel
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Press(const QKeyEvent& event);
+    struct TPress {
+        TTableKey Key = TTableKey::None;
+        bool Taken = false; // acted on, or a repeat of a key that was
+    };
+
+    TPress Press(const QKeyEvent& event);
     bool LeaveToTextBox(QKeyEvent& event) const;
     TNumberEntry::TStep Step(TKeyCommand command);
     void Apply(TNumberEntry::TStep step);

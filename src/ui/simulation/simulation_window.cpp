@@ -67,7 +67,7 @@ TSimulationWindow::TSimulationWindow(QWidget* owner)
 }
 
 // Closes with the main window: hidden with it when the program hides it, not when the desktop
-// minimises it.
+// minimises it. It takes nothing from the owner's other watchers.
 bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
         close();

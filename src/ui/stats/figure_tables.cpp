@@ -2,7 +2,6 @@
 // The statistics window's tables of figures and the keys that move about them.
 #include "ui/stats/figure_tables.h"
 
-#include "ui/kit/table_keys.h"
 #include "ui/stats/hinted_cell.h"
 #include "ui/stats/painted_cache.h"
 #include "ui/stats/stats_texts.h"
@@ -117,9 +116,10 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
     }
 }
 
+// Offered before the table reads them, since the table would take the digits, Space and Esc for a
+// search and Space for a selection.
 void TFigureTable::keyPressEvent(QKeyEvent* event) {
-    if (ReadTableKey(*event).Key != TTableKey::None) {
-        event->ignore(); // the window's, and through it the board's
+    if (FHandOver && FHandOver(*event)) {
         return;
     }
     QTableWidget::keyPressEvent(event);

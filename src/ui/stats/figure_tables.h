@@ -6,15 +6,23 @@
 
 #include <QTableWidget>
 
+#include <functional>
+#include <utility>
+
 namespace quintaro::ui {
 
-// A read-only table of figures. It keeps the keys that move about it and
-// leaves the table's keys (digits, Enter, Space, Esc, Backspace) to the
-// window, which hands them to the board.
+// A read-only table of figures. It keeps the keys that move about it; the
+// table's keys (digits, Enter, Space, Esc, Backspace) are offered first to
+// its window, which hands them to the board.
 class TFigureTable : public QTableWidget {
 public:
+    // Offered every key press first; true when it was taken there.
+    using TKeyHandOver = std::function<bool(const QKeyEvent&)>;
+
     TFigureTable(QWidget* parent, const QString& name, const QStringList& columns,
                  const QStringList& rows);
+
+    void HandKeysTo(TKeyHandOver handOver) { FHandOver = std::move(handOver); }
 
     // Sets every cell of a row, left to right.
     void SetRow(int row, const QStringList& cells);
@@ -25,6 +33,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TKeyHandOver FHandOver;
 };
 
 // The table of one group of number sets (dozens, columns, zero or sectors):

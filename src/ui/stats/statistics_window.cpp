@@ -149,8 +149,8 @@ QSize FrameExtra(const QWidget& window) {
 
 } // namespace
 
-TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
-    : QWidget(owner, Qt::Window), FOwner(owner), FGame(game) {
+TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys)
+    : QWidget(owner, Qt::Window), FOwner(owner), FGame(game), FKeys(keys) {
     InstallStatisticsAccessibility();
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QString::fromUtf8(kStatisticsTitle));
@@ -174,7 +174,7 @@ TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game)
 
 // Closes with the main window: hidden with it when the program hides it, not
 // when the desktop minimises the main window, which leaves this one, a
-// window of its own, where it is.
+// window of its own, where it is. It takes nothing from the owner's other watchers.
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FOwner && event->type() == QEvent::Hide && !event->spontaneous()) {
         hide();
@@ -215,12 +215,14 @@ QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
         const QString caption = QString::fromUtf8(look.Caption);
         TFigureTable* table = BuildSetTable(content, look.Group, caption);
         table->setObjectName(QString::fromLatin1(look.Name));
+        table->HandKeysTo([this](const QKeyEvent& press) { return HandToBoard(press); });
         FSetTables.push_back(table);
         (look.Group == TNumberGroup::Sectors ? right : left)
             ->addWidget(Section(content, caption, table));
     }
     FRunTable = BuildRunTable(content, QString::fromUtf8("Серии"));
     FRunTable->setObjectName(QStringLiteral("StatsRuns"));
+    FRunTable->HandKeysTo([this](const QKeyEvent& press) { return HandToBoard(press); });
     right->addWidget(Section(content, FRunTable->accessibleName(), FRunTable));
     left->addStretch();
     right->addStretch();
@@ -376,33 +378,26 @@ void TStatisticsWindow::hideEvent(QHideEvent* event) {
     FPlace = pos();
 }
 
-// A table's key left by the focused control here goes to the main window,
-// whose board takes it as if typed there.
-bool TStatisticsWindow::HandToOwner(const QKeyEvent& event) {
-    if (ReadTableKey(event).Key == TTableKey::None) {
-        return false;
+// A key left by the focused control here (or first offered by a table, which would take the
+// digits for a search) goes to the board's keys, which read it as if typed on the board; Esc,
+// dropping a half-typed number there, also hides this window. True when it was a table key.
+bool TStatisticsWindow::HandToBoard(const QKeyEvent& press) {
+    const TTableKey key = FKeys.Take(press);
+    if (key == TTableKey::Cancel) {
+        hide();
     }
-    QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
-                   event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
-                   event.isAutoRepeat(), event.count());
-    QApplication::sendEvent(FOwner, &copy);
-    return true;
+    return key != TTableKey::None;
 }
 
 void TStatisticsWindow::keyPressEvent(QKeyEvent* event) {
-    if (!HandToOwner(*event)) {
+    if (!HandToBoard(*event)) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        hide();
     }
 }
 
 void TStatisticsWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (!HandToOwner(*event)) {
-        QWidget::keyReleaseEvent(event);
-    }
+    FKeys.Release(*event);
+    QWidget::keyReleaseEvent(event);
 }
 
 } // namespace quintaro::ui

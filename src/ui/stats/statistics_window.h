@@ -19,21 +19,21 @@ class TAdviceTable;
 class TFigureTable;
 class TNumbersBoard;
 class TResultsLine;
+class TTableKeys;
 class TWheelView;
 
 // "Подробная статистика": the game's figures in detail, in an ordinary window
 // of the program beside the main window, so that either comes to the front
 // when clicked. It opens without taking the focus, so typing goes on at the
-// board, and hands the table's keys typed in it to the main window. It draws
+// board, and hands the keys its controls leave to the board's table keys. It draws
 // the game only while it is on screen; F2, Esc or its close box hides it.
 class TStatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The owner is the main window: the window closes with it and hands it the
-    // table's keys typed here, but is no child of it that the desktop would
-    // keep above it.
-    TStatisticsWindow(QWidget* owner, const TSpinGame& game);
+    // The owner is the main window: the window closes with it, but is no child
+    // of it that the desktop would keep above it. The keys are its board's.
+    TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys);
 
     // Shows the window where it was last, beside its owner's board the first
     // time, without taking the focus.
@@ -69,10 +69,11 @@ private:
     void PlaceBesideOwner();
     void KeepOnScreen();
     void Reflow();
-    bool HandToOwner(const QKeyEvent& event);
+    bool HandToBoard(const QKeyEvent& press);
 
     QWidget* FOwner;
     const TSpinGame& FGame;
+    TTableKeys& FKeys;
     std::vector<QBoxLayout*> FFlowingRows; // side by side when wide, stacked when narrow
     TNumbersBoard* FBoard = nullptr;
     TWheelView* FWheel = nullptr;

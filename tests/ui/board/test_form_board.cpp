@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The number board: which tile holds which number, where and in which colour,
-// and that a click on any tile enters exactly that number.
+// that a click on any tile enters exactly that number, and that the board on
+// its own says a typed result as it says a click.
 #include "form_fixture.h"
+#include "keyboard.h"
 #include "test_registry.h"
 
 #include "shared/red_numbers.h"
+#include "ui/board/board.h"
+#include "ui/kit/table_keys.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -42,6 +47,7 @@ private slots:
     void tiles_data();
     void tiles();
     void eachTileEntersItsNumber();
+    void aloneItSaysTypedResultsAsClicks();
 };
 
 void TFormBoardTest::tiles_data() {
@@ -91,6 +97,32 @@ void TFormBoardTest::eachTileEntersItsNumber() {
         QVERIFY2(shown == entry || shown.endsWith(u' ' + entry),
                  qPrintable(QStringLiteral("%1: \"%2\"").arg(number).arg(shown)));
     }
+}
+
+// In a bare window of its own: the board reads the keys typed there itself, and the one signal
+// carries clicks and typed results alike; a number refused and a number dropped say nothing.
+void TFormBoardTest::aloneItSaysTypedResultsAsClicks() {
+    QWidget window;
+    auto* board = new ui::TBoardPanel(new QWidget(&window));
+    window.resize(800, 240);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    board->setFocus();
+    const QSignalSpy clicked(board, &ui::TBoardPanel::clicked);
+    Type(window, Joined({KeysFor(25), Digits("39")}));
+    ClickTile(window, 3);
+    Type(window, Digits("2"));
+    QVERIFY(board->findChild<QWidget*>(QStringLiteral("TileMark"))->isVisible());
+    board->DropPending();
+    QVERIFY(!board->findChild<QWidget*>(QStringLiteral("TileMark"))->isVisible());
+    QVERIFY(!board->Keys().Pending().has_value());
+    Type(window, KeysFor(0));
+    QList<int> numbers;
+    for (const QList<QVariant>& arguments : clicked) {
+        numbers << arguments.front().toInt();
+    }
+    QCOMPARE(numbers, QList<int>({25, 3, 0}));
 }
 
 QUINTARO_TEST_MAIN(TFormBoardTest)

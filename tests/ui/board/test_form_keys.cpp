@@ -157,6 +157,7 @@ private slots:
     void heldKeyEntersOnce_data();
     void heldKeyEntersOnce();
     void keyReleasedInAnotherWindowCounts();
+    void digitTypedWithAnAltThatBringsNoModifier();
     void boardHasTheFocusAtStartUp();
     void readoutBoxKeepsItsKeys();
     void clickOnTheBoardTakesTheKeysBack();
@@ -547,6 +548,21 @@ void TFormKeysTest::keyReleasedInAnotherWindowCounts() {
     Send(Form(), Down(Qt::Key_7, 500));
     Record({7, 7});
     CHECKED(ExpectShows(Form(), Expected()));
+}
+
+// Some platforms send Alt without the modifier on the keys pressed while it is held. The menu bar
+// watches the window ahead of the table keys, so it sees such a digit too, though the table keys
+// take it: the digit is entered, and letting Alt go is not Alt pressed alone.
+void TFormKeysTest::digitTypedWithAnAltThatBringsNoModifier() {
+    for (const TSentKey& key :
+         {Down(Qt::Key_Alt, 10), Down(Qt::Key_7, 20), Up(Qt::Key_7, 40), Up(Qt::Key_Alt, 50)}) {
+        Send(Form(), key);
+    }
+    QCoreApplication::processEvents();
+    Record({7});
+    CHECKED(ExpectShows(Form(), Expected()));
+    QCOMPARE(FocusName(Form()), QStringLiteral("Panel1"));
+    QCOMPARE(LitItem(Form()), QString());
 }
 
 void TFormKeysTest::boardHasTheFocusAtStartUp() {

@@ -122,6 +122,7 @@ private slots:
     void belongsToTheMainWindow();
     void tableKeysTypedInItReachTheBoard_data();
     void tableKeysTypedInItReachTheBoard();
+    void aKeyHeldInItEntersOnce();
     void itsControlsKeepTheirOwnKeys();
     void theGamesKeysWorkInIt();
     void followsEveryOperationOfTheGame();
@@ -182,7 +183,8 @@ void TStatsWindowTest::tableKeysTypedInItReachTheBoard_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("a number's cell") << QStringLiteral("StatsNumber17");
     QTest::newRow("the wheel") << QStringLiteral("StatsWheel");
-    QTest::newRow("a table") << QStringLiteral("StatsSectors");
+    QTest::newRow("a table of sets") << QStringLiteral("StatsSectors");
+    QTest::newRow("the table of runs") << QStringLiteral("StatsRuns");
     QTest::newRow("the results") << QStringLiteral("StatsResults");
 }
 
@@ -203,6 +205,27 @@ void TStatsWindowTest::tableKeysTypedInItReachTheBoard() {
     QVERIFY(!Window().isVisible());
     Press(Form(), KeysFor(7).front()); // nothing was left half-typed
     player.Follow({7});
+    CHECKED(ExpectShows(Form(), player.Engine().Readout()));
+}
+
+// Its releases reach the board's keys as well as its presses: a key held down (the desktop
+// pressing it again without a release, as some X servers do) enters once, and pressed again after
+// its release it enters again.
+void TStatsWindowTest::aKeyHeldInItEntersOnce() {
+    CHECKED(OpenByF2());
+    CHECKED(FocusInWindow(*Control<QTableWidget>(Window(), "StatsDozens")));
+    TFormPlayer player(Form());
+    const auto send = [this](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        event.setTimestamp(time);
+        QApplication::sendEvent(Window().focusWidget(), &event);
+    };
+    send(QEvent::KeyPress, 10);
+    send(QEvent::KeyPress, 40);
+    send(QEvent::KeyRelease, 60);
+    send(QEvent::KeyPress, 200);
+    send(QEvent::KeyRelease, 250);
+    player.Follow({7, 7});
     CHECKED(ExpectShows(Form(), player.Engine().Readout()));
 }
 
