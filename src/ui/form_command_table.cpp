@@ -61,6 +61,19 @@ const std::vector<TFormCommand>& TForm1::Commands() {
     return commands;
 }
 
+// The board takes the focus, so that the table's keys work from the start and
+// a click on any tile brings them back from a text box.
+void TForm1::WireKeys() {
+    FControls.Panel1->setToolTip(BoardKeysHint(Commands()));
+    FControls.Panel1->setFocus();
+    for (const TFormCommand& command : Commands()) {
+        if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {
+            AddCommandAction(command);
+        }
+    }
+    BuildBoardMenu();
+}
+
 void TForm1::BuildMenu() {
     FMenuBar = new TMenuBar(this);
     FMenuBar->setObjectName(QStringLiteral("MainMenu1"));
