@@ -20,7 +20,6 @@ class QAction;
 
 namespace quintaro::ui {
 
-class TBoardMenu;
 struct TFormCommand;
 class TMenuBar;
 class TPasteDialog;
@@ -110,7 +109,6 @@ private:
     TGameHistory FHistory;
     TFormControls FControls;
     TMenuBar* FMenuBar = nullptr;
-    TBoardMenu* FBoardMenu = nullptr;
     QPointer<TPasteDialog> FPasteDialog;
     bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick

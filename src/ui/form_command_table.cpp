@@ -4,7 +4,6 @@
 #include "ui/Unit1.h"
 
 #include "ui/board/board.h"
-#include "ui/board/board_menu.h"
 #include "ui/form_commands.h"
 #include "ui/kit/table_keys.h"
 #include "ui/menu_bar.h"
@@ -88,11 +87,11 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildBoardMenu() {
-    FBoardMenu = new TBoardMenu(FControls.Panel1);
     for (const TFormCommand& command : Commands()) {
         if ((command.Places & kBoardMenu) != 0) {
-            connect(FBoardMenu->AddEntry(command.EntryName, command.Caption, command.Keys),
-                    &QAction::triggered, this, command.Handler);
+            connect(
+                FControls.Panel1->AddMenuEntry(command.EntryName, command.Caption, command.Keys),
+                &QAction::triggered, this, command.Handler);
         }
     }
 }

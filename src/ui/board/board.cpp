@@ -2,6 +2,7 @@
 // The number board: its panel, its 37 tiles and the history line along its bottom.
 #include "ui/board/board.h"
 
+#include "ui/board/board_menu.h"
 #include "ui/board/tile_mark.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/colours.h"
@@ -112,13 +113,19 @@ TBoardPanel::TBoardPanel(QWidget* client) : QFrame(client) {
     }
     FHistoryLine = BuildHistoryLine(*this);
     // Over the tiles: the mark frames one of them, the cue runs round them all. The cue watches the
-    // board's focus alone, the board's menu (made by the window) only the requests that open it, so
+    // board's focus alone, the board's menu only the requests that open it, so
     // whichever watches first, each sees all it needs.
     FMark = new TTileMark(this);
     new TFocusCue(this);
     FKeys = new TTableKeys(this);
     connect(FKeys, &TTableKeys::entered, this, &TBoardPanel::clicked);
     connect(FKeys, &TTableKeys::pendingChanged, this, &TBoardPanel::MarkPending);
+    FMenu = new TBoardMenu(this);
+}
+
+QAction* TBoardPanel::AddMenuEntry(const char* name, const char* caption,
+                                   const QList<QKeySequence>& keys) {
+    return FMenu->AddEntry(name, caption, keys);
 }
 
 void TBoardPanel::DropPending() {

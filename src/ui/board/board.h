@@ -5,16 +5,20 @@
 #include "game/wheel_table.h"
 
 #include <QFrame>
+#include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QString>
 
 #include <array>
 
 class QStatusBar;
+class QAction;
 class QWidget;
 
 namespace quintaro::ui {
 
+class TBoardMenu;
 class TClickPanel;
 class TTableKeys;
 class TTileMark;
@@ -40,6 +44,10 @@ public:
     // For the program's other windows, which hand over the table's keys typed in them.
     TTableKeys& Keys() const { return *FKeys; }
 
+    // An entry of the board's menu, showing the keys that run the same command elsewhere; the
+    // window connects it to the command.
+    QAction* AddMenuEntry(const char* name, const char* caption, const QList<QKeySequence>& keys);
+
     // Drops a half-typed number, and its frame: the game has moved on.
     void DropPending();
 
@@ -57,6 +65,7 @@ private:
     QStatusBar* FHistoryLine = nullptr;
     TTileMark* FMark = nullptr;
     TTableKeys* FKeys = nullptr;
+    TBoardMenu* FMenu = nullptr;
 };
 
 } // namespace quintaro::ui
