@@ -164,10 +164,10 @@ void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
     for (int move = 0; move < 60; ++move) {
         game.RecordSpin(quintaro::bench::NthResult(move), kThreshold);
     }
-    quintaro::ui::TTableKeys& keys =
-        form.findChild<quintaro::ui::TBoardPanel*>(QStringLiteral("Panel1"))->Keys();
+    auto& board = *form.findChild<quintaro::ui::TBoardPanel*>(QStringLiteral("Panel1"));
     for (auto _ : state) {
-        auto window = std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, keys);
+        auto window =
+            std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, board, board.Keys());
         window->Open();
         QImage canvas(window->size(), QImage::Format_RGB32);
         window->render(&canvas);

@@ -14,7 +14,8 @@ namespace quintaro::ui {
 // each sees every event it watches for.
 void TForm1::ShowStatistics() {
     if (FStatistics == nullptr) {
-        FStatistics = new TStatisticsWindow(this, FGame, FControls.Panel1->Keys());
+        FStatistics =
+            new TStatisticsWindow(this, FGame, *FControls.Panel1, FControls.Panel1->Keys());
         connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
                 &TForm1::ShowSimulation);
     }

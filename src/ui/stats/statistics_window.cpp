@@ -149,8 +149,9 @@ QSize FrameExtra(const QWidget& window) {
 
 } // namespace
 
-TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys)
-    : QWidget(owner, Qt::Window), FOwner(owner), FGame(game), FKeys(keys) {
+TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, const QWidget& board,
+                                     TTableKeys& keys)
+    : QWidget(owner, Qt::Window), FOwner(owner), FGame(game), FKeys(keys), FOwnerBoard(board) {
     InstallStatisticsAccessibility();
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QString::fromUtf8(kStatisticsTitle));
@@ -322,10 +323,7 @@ void TStatisticsWindow::PlaceBesideOwner() {
         return;
     }
     const QSize frame = FrameExtra(*this);
-    const QWidget* board = FOwner->findChild<QWidget*>(QStringLiteral("Panel1"));
-    const QRect boardRect = board == nullptr
-                                ? FOwner->frameGeometry()
-                                : QRect(board->mapToGlobal(QPoint(0, 0)), board->size());
+    const QRect boardRect(FOwnerBoard.mapToGlobal(QPoint(0, 0)), FOwnerBoard.size());
     const QRect place = PlaceBeside({.Room = screen->availableGeometry(),
                                      .Owner = FOwner->frameGeometry(),
                                      .Board = boardRect,

@@ -32,8 +32,10 @@ class TStatisticsWindow : public QWidget {
 
 public:
     // The owner is the main window: the window closes with it, but is no child
-    // of it that the desktop would keep above it. The keys are its board's.
-    TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys);
+    // of it that the desktop would keep above it. The board is the owner's, which the window
+    // opens beside, and the keys are the board's.
+    TStatisticsWindow(QWidget* owner, const TSpinGame& game, const QWidget& board,
+                      TTableKeys& keys);
 
     // Shows the window where it was last, beside its owner's board the first
     // time, without taking the focus.
@@ -74,6 +76,7 @@ private:
     QWidget* FOwner;
     const TSpinGame& FGame;
     TTableKeys& FKeys;
+    const QWidget& FOwnerBoard;            // the main window's board, which the window opens beside
     std::vector<QBoxLayout*> FFlowingRows; // side by side when wide, stacked when narrow
     TNumbersBoard* FBoard = nullptr;
     TWheelView* FWheel = nullptr;
