@@ -24,6 +24,8 @@ Q_DECLARE_METATYPE(TGameReadout)
 namespace {
 
 // Everything on: the advice shown and lit, the percentages shown, the indicator docked right.
+// Short texts are made as strings before they are assigned: MinGW's GCC 12 takes the assignment of
+// a short literal for an overrun, an error under -Werror.
 TGameReadout BusyReadout() {
     TGameReadout readout;
     readout.ProbabilityLines = {"RED 75%", "BLACK 25%"};
@@ -31,9 +33,9 @@ TGameReadout BusyReadout() {
     readout.AdvisorVisible = true;
     readout.AdvisorHighlighted = true;
     readout.IndicatorColour = TIndicatorColour::Red;
-    readout.IndicatorCaption = "O";
+    readout.IndicatorCaption = std::string("O");
     readout.IndicatorPlacement = TIndicatorPlacement::DockedRight;
-    readout.IndicatorBarText = "19-36 >";
+    readout.IndicatorBarText = std::string("19-36 >");
     readout.StatisticsLines = {"Число ходов 9"};
     readout.PercentLines = {"", "44%"};
     readout.PercentVisible = true;
@@ -45,9 +47,9 @@ TGameReadout DockedLeftReadout() {
     readout.ProbabilityLines = {"EVEN 67%"};
     readout.AdvisorVisible = true;
     readout.IndicatorColour = TIndicatorColour::Black;
-    readout.IndicatorCaption = "O O";
+    readout.IndicatorCaption = std::string("O O");
     readout.IndicatorPlacement = TIndicatorPlacement::DockedLeft;
-    readout.IndicatorBarText = "< 1-18";
+    readout.IndicatorBarText = std::string("< 1-18");
     return readout;
 }
 
