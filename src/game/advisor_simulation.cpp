@@ -49,7 +49,7 @@ struct TChunkFigures {
 class TChunkRun {
 public:
     TChunkRun(const TSimulationSettings& settings, std::int64_t index)
-        : FSettings(settings), FChunk(ChunkAt(settings, index)), FRandom(settings.Seed, index),
+        : FSettings(settings), FChunk(ChunkAt(settings, index)), FRandom(settings.RunNumber, index),
           FWindows(DefaultWindowTemplate()) {
         int step = 1;
         while (step <= kBankrollSteps && BankrollSpin(settings.Spins, step) <= FChunk.First) {

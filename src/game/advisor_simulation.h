@@ -29,7 +29,8 @@ struct TSimulationSettings {
     std::int64_t Spins = 1'000'000;
     // Results in a game before the player resets it, at most the move limit.
     int GameLength = kMoveLimit;
-    std::uint64_t Seed = 1;
+    // Which run: the same number gives the same spins, on any machine and any number of threads.
+    std::uint64_t RunNumber = 1;
 
     bool operator==(const TSimulationSettings&) const = default;
 };
@@ -65,8 +66,8 @@ struct TSimulationFigures {
 // The spins after which the bankroll curve's step k is taken, 0 <= k <= kBankrollSteps.
 std::int64_t BankrollSpin(std::int64_t spins, int step);
 
-// A run is cut into chunks of whole games, each drawn from its own stream of the seed; the last
-// chunk, and its last game, may be shorter.
+// A run is cut into chunks of whole games, each drawn from its own stream of the run number; the
+// last chunk, and its last game, may be shorter.
 struct TChunk {
     std::int64_t First = 0; // the run's spins before it
     std::int64_t Spins = 0;

@@ -10,7 +10,7 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 
-// Seeds of different streams are set far apart before SplitMix64 spreads them, so two streams
+// The starts of different streams are set far apart before SplitMix64 spreads them, so two streams
 // never start from neighbouring SplitMix64 states.
 constexpr std::uint64_t kStreamSpacing = 0xd1b54a32d192ed03ULL;
 
@@ -24,8 +24,8 @@ std::uint64_t TSplitMix64::Next() {
     return z ^ (z >> 31);
 }
 
-TRandomStream::TRandomStream(std::uint64_t seed, std::uint64_t stream) {
-    TSplitMix64 spread(seed ^ (stream * kStreamSpacing));
+TRandomStream::TRandomStream(std::uint64_t runNumber, std::uint64_t stream) {
+    TSplitMix64 spread(runNumber ^ (stream * kStreamSpacing));
     for (std::uint64_t& word : FState) {
         word = spread.Next();
     }

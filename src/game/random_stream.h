@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The program's own random numbers for simulated wheels: a fixed, documented generator and an
-// exact mapping onto a range, so that one seed gives the same spins on every platform and with
-// every standard library.
+// exact mapping onto a range, so that one run number gives the same spins on every platform and
+// with every standard library.
 #pragma once
 
 #include <cstdint>
 
 namespace quintaro {
 
-// SplitMix64 (Steele, Lea and Flood, 2014): used to spread one seed over a generator's state.
+// SplitMix64 (Steele, Lea and Flood, 2014): used to spread one number over a generator's state.
 class TSplitMix64 {
 public:
-    explicit TSplitMix64(std::uint64_t seed) : FState(seed) {}
+    explicit TSplitMix64(std::uint64_t start) : FState(start) {}
     std::uint64_t Next();
 
 private:
@@ -19,12 +19,12 @@ private:
 };
 
 // xoshiro256** 1.0 (Blackman and Vigna, 2018), its 256-bit state filled by SplitMix64 from the
-// seed and the stream's number. Streams of one seed are independent for any practical purpose, so
-// a run split into fixed chunks, one stream each, gives the same figures however many threads
+// run number and the stream's number. Streams of one run are independent for any practical purpose,
+// so a run split into fixed chunks, one stream each, gives the same figures however many threads
 // share the chunks.
 class TRandomStream {
 public:
-    explicit TRandomStream(std::uint64_t seed, std::uint64_t stream = 0);
+    explicit TRandomStream(std::uint64_t runNumber, std::uint64_t stream = 0);
 
     // A generator in a given state, as the published reference outputs start from one.
     static TRandomStream FromState(std::uint64_t a, std::uint64_t b, std::uint64_t c,

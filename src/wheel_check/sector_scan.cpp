@@ -117,7 +117,8 @@ std::optional<TScanPValues> ScanPValues(const TArcScan& observed, std::uint64_t 
         for (std::uint64_t chunk = next++; chunk < chunks && !progress.Cancelled; chunk = next++) {
             const std::uint64_t first = chunk * kChunkReplicates;
             const std::uint64_t count = std::min(kChunkReplicates, options.Replicates - first);
-            found[chunk] = RunChunk(observed, spins, count, TRandomStream(options.Seed, chunk));
+            found[chunk] =
+                RunChunk(observed, spins, count, TRandomStream(options.RunNumber, chunk));
             progress.Done += count;
         }
     };

@@ -47,8 +47,8 @@ struct TCheckProgress {
 
 struct TMonteCarloOptions {
     std::uint64_t Replicates = 10000;
-    std::uint64_t Seed = 0x5175696e7461726fULL;
-    unsigned Threads = 0; // 0: every core
+    std::uint64_t RunNumber = 0x5175696e7461726fULL; // "Quintaro" in ASCII: any fixed number
+    unsigned Threads = 0;                            // 0: every core
 };
 
 // Replicates of a fair wheel's list of the same length, in fixed chunks of their own streams, so

@@ -42,7 +42,7 @@ bool Wins(std::size_t side, int number) {
 std::vector<int> SpinsOf(const TSimulationSettings& settings) {
     std::vector<int> spins;
     for (std::int64_t index = 0; index < ChunkCount(settings); ++index) {
-        TRandomStream random(settings.Seed, static_cast<std::uint64_t>(index));
+        TRandomStream random(settings.RunNumber, static_cast<std::uint64_t>(index));
         for (std::int64_t spin = 0; spin < ChunkAt(settings, index).Spins; ++spin) {
             spins.push_back(FairSpin(random));
         }
@@ -131,7 +131,7 @@ TEST(AdvisorSimulation, GivesTheSameFiguresForAnyNumberOfThreads) {
 }
 
 // Written down from a run on Linux; the same test runs under Wine against the Windows build.
-TEST(AdvisorSimulation, GivesTheWrittenFiguresOfOneSeedOnEveryPlatform) {
+TEST(AdvisorSimulation, GivesTheWrittenFiguresOfOneRunOnEveryPlatform) {
     const TSimulationFigures figures = Simulate({100'000, 90, 1});
     const TThresholdFigures low{225'548, 109'910};
     const TThresholdFigures middle{107'685, 52'726};

@@ -27,16 +27,16 @@ TEST(RandomStream, Xoshiro256StarStarGivesItsReferenceOutputs) {
     }
 }
 
-// The same seed and stream give the same draws; another stream or seed gives others.
-TEST(RandomStream, SeedAndStreamFixTheDraws) {
+// The same run number and stream give the same draws; another stream or run number gives others.
+TEST(RandomStream, RunNumberAndStreamFixTheDraws) {
     TRandomStream first(1, 7);
     TRandomStream again(1, 7);
     TRandomStream otherStream(1, 8);
-    TRandomStream otherSeed(2, 7);
+    TRandomStream otherRun(2, 7);
     const std::uint64_t draw = first.Next();
     EXPECT_EQ(again.Next(), draw);
     EXPECT_NE(otherStream.Next(), draw);
-    EXPECT_NE(otherSeed.Next(), draw);
+    EXPECT_NE(otherRun.Next(), draw);
 }
 
 // With the bound 3 * 2^30, plain multiply-and-shift would give every third value twice the

@@ -19,9 +19,9 @@ inline TWheelCounts EvenCounts(std::uint64_t each) {
 
 // A wheel whose pocket `number` comes up `ratio` times as often as a fair wheel's, the others
 // sharing the rest evenly.
-inline TSpinTally SpinWheel(std::uint64_t spins, std::uint64_t seed, int number = 0,
+inline TSpinTally SpinWheel(std::uint64_t spins, std::uint64_t runNumber, int number = 0,
                             double ratio = 1.0) {
-    TRandomStream random(seed);
+    TRandomStream random(runNumber);
     const double weighted = ratio / kWheelSize;
     TSpinTally tally;
     for (std::uint64_t i = 0; i < spins; ++i) {

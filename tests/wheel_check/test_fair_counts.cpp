@@ -21,7 +21,7 @@ TEST(LogFactorial, AgreesWithTheGammaFunctionAcrossTheTableEdge) {
 }
 
 // Drawn often, the sampler's outcomes follow the binomial distribution itself: a chi-square test
-// of the draws against the exact masses, with a fixed seed, for small and large trials and
+// of the draws against the exact masses, with a fixed run number, for small and large trials and
 // probabilities at both ends, the mode's neighbourhood included.
 TEST(DrawBinomial, FollowsTheBinomialDistribution) {
     struct TCase {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,10 +177,9 @@ TEST(ListReader, CountsTheOrderOfResultsAndKeepsOnlyTheFirstBadOnes) {
 class ListFile : public testing::Test {
 protected:
     void SetUp() override {
-        FFolder =
-            std::filesystem::temp_directory_path() /
-            ("wheel-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+        FFolder = std::filesystem::temp_directory_path() /
+                  ("wheel-check-" + std::to_string(std::random_device{}()) +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(FFolder);
     }
     void TearDown() override { std::filesystem::remove_all(FFolder); }

@@ -38,11 +38,12 @@ TEST(ScanArcs, SeesNothingInAnEmptyList) {
     EXPECT_EQ(scan.Hottest.Z, 0.0);
 }
 
-TMonteCarloOptions Options(std::uint64_t replicates, unsigned threads, std::uint64_t seed = 1) {
+TMonteCarloOptions Options(std::uint64_t replicates, unsigned threads,
+                           std::uint64_t runNumber = 1) {
     TMonteCarloOptions options;
     options.Replicates = replicates;
     options.Threads = threads;
-    options.Seed = seed;
+    options.RunNumber = runNumber;
     return options;
 }
 

@@ -143,10 +143,10 @@ TEST(Power, NeedsTheSpinsWorkedByHandAndInvertsThem) {
     EXPECT_TRUE(std::isinf(DetectableRatio(0, 0.8, 0.05)));
 }
 
-TMonteCarloOptions Replicates(std::uint64_t count, std::uint64_t seed) {
+TMonteCarloOptions Replicates(std::uint64_t count, std::uint64_t runNumber) {
     TMonteCarloOptions options;
     options.Replicates = count;
-    options.Seed = seed;
+    options.RunNumber = runNumber;
     return options;
 }
 

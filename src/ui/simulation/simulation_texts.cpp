@@ -96,7 +96,7 @@ QStringList ThresholdCells(const TSimulationFigures& figures, int threshold) {
 QString RunCaption(const TSimulationSettings& settings) {
     return SpinCount(settings.Spins) + QString::fromUtf8(", игры по ") +
            SpinCount(settings.GameLength) + QString::fromUtf8(", зерно ") +
-           QString::number(settings.Seed);
+           QString::number(settings.RunNumber);
 }
 
 QString RunSentence(const TSimulationFigures& figures) {

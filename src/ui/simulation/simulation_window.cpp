@@ -101,8 +101,8 @@ QLayout* TSimulationWindow::BuildSettings() {
     FSpins->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
     FGameLength = AddSetting(row, "&Спинов в игре до сброса:", "SimulationGameLength", 1,
                              kMoveLimit, start.GameLength);
-    FSeed = AddSetting(row, "Зе&рно:", "SimulationSeed", 0, std::numeric_limits<int>::max(),
-                       static_cast<int>(start.Seed));
+    FRunNumber = AddSetting(row, "Зе&рно:", "SimulationRunNumber", 0,
+                            std::numeric_limits<int>::max(), static_cast<int>(start.RunNumber));
     row->addStretch();
     FStart = Button(this, "&Запустить", "SimulationStart");
     FCancel = Button(this, "&Отменить", "SimulationCancel");
@@ -175,7 +175,7 @@ QWidget* TSimulationWindow::BuildTable() {
 }
 
 TSimulationSettings TSimulationWindow::Settings() const {
-    return {FSpins->value(), FGameLength->value(), static_cast<std::uint64_t>(FSeed->value())};
+    return {FSpins->value(), FGameLength->value(), static_cast<std::uint64_t>(FRunNumber->value())};
 }
 
 void TSimulationWindow::Open() {

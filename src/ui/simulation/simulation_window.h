@@ -22,10 +22,10 @@ namespace quintaro::ui {
 class TSimulationChart;
 class TSimulationRun;
 
-// The settings of a run (spins, game length, seed), the run itself with its progress and Cancel,
-// and the last complete run's figures: a table per threshold, a chart and one sentence. The run
-// goes on other threads, so this window and the main window stay free to use; closing the window
-// stops it.
+// The settings of a run (spins, game length, run number), the run itself with its progress and
+// Cancel, and the last complete run's figures: a table per threshold, a chart and one sentence. The
+// run goes on other threads, so this window and the main window stay free to use; closing the
+// window stops it.
 class TSimulationWindow : public QWidget {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private:
 
     QSpinBox* FSpins = nullptr;
     QSpinBox* FGameLength = nullptr;
-    QSpinBox* FSeed = nullptr;
+    QSpinBox* FRunNumber = nullptr;
     QSpinBox* FCurveThreshold = nullptr;
     QPushButton* FStart = nullptr;
     QPushButton* FCancel = nullptr;

@@ -99,10 +99,10 @@ protected:
     void RunWith(const TSimulationSettings& settings, bool wait = true) {
         TypeInto(Part<QSpinBox>("SimulationSpins"), static_cast<int>(settings.Spins));
         TypeInto(Part<QSpinBox>("SimulationGameLength"), settings.GameLength);
-        TypeInto(Part<QSpinBox>("SimulationSeed"), static_cast<int>(settings.Seed));
+        TypeInto(Part<QSpinBox>("SimulationRunNumber"), static_cast<int>(settings.RunNumber));
         QCOMPARE(Window().Settings(), settings);
         QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);
-        QTest::keyClick(&Part<QSpinBox>("SimulationSeed"), Qt::Key_Return);
+        QTest::keyClick(&Part<QSpinBox>("SimulationRunNumber"), Qt::Key_Return);
         QVERIFY(Window().Run().Running());
         if (wait) {
             QVERIFY(ended.wait(60'000));
@@ -281,7 +281,7 @@ void TSimulationWindowTest::keyboardWorksTheWindow() {
         Press(Window(), QKeyCombination(Qt::Key_Tab));
     }
     for (const char* part :
-         {"SimulationSpins", "SimulationGameLength", "SimulationSeed", "SimulationStart",
+         {"SimulationSpins", "SimulationGameLength", "SimulationRunNumber", "SimulationStart",
           "SimulationStatus", "SimulationCaption", "SimulationTable", "SimulationCurveThreshold",
           "SimulationChart", "SimulationSentence"}) {
         QVERIFY2(visited.contains(QString::fromLatin1(part)),
@@ -337,7 +337,7 @@ void TSimulationWindowTest::tableAndChartAreReadable() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&Part<QProgressBar>("SimulationProgress"))
                  ->text(QAccessible::Name),
              QString::fromUtf8("Ход проверки"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&Part<QSpinBox>("SimulationSeed"))
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Part<QSpinBox>("SimulationRunNumber"))
                  ->text(QAccessible::Name),
              QString::fromUtf8("Зерно"));
 }
