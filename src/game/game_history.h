@@ -2,6 +2,7 @@
 // The engine's undo and redo, as snapshots of the game before each step.
 #pragma once
 
+#include "game/game_step.h"
 #include "game/result_list.h"
 #include "game/spin_game.h"
 
@@ -40,6 +41,10 @@ public:
     bool Undo(TSpinGame& game);
     bool Redo(TSpinGame& game);
 
+    // Every step taken from now on is told to the observer, or to none when it is null; the
+    // observer must outlive the history or be taken away first.
+    void Observe(TGameStepObserver* observer) { Observer = observer; }
+
     bool CanRedo() const { return !RedoSteps.empty(); }
     std::size_t UndoCount() const { return UndoSteps.size(); }
     std::size_t RedoCount() const { return RedoSteps.size(); }
@@ -47,11 +52,14 @@ public:
 private:
     void Remember(TSpinGame before);
     bool Step(std::deque<TSpinGame>& from, std::deque<TSpinGame>& to, TSpinGame& game);
+    void Tell(TGameStepKind kind, const TSpinGame& game, std::span<const int> numbers = {},
+              int threshold = 0, bool newGame = false) const;
     static void Push(std::deque<TSpinGame>& steps, TSpinGame game, std::size_t limit);
 
     std::size_t Limit;
     std::deque<TSpinGame> UndoSteps;
     std::deque<TSpinGame> RedoSteps;
+    TGameStepObserver* Observer = nullptr;
 };
 
 } // namespace quintaro

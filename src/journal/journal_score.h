@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// The advice over a whole journal, judged as the game judges its own.
+#pragma once
+
+#include "game/advice_score.h"
+#include "journal/journal_reader.h"
+
+namespace quintaro {
+
+// Every game of the journal played again at the thresholds it was entered at, one after another
+// as the run's games are: the same bets, won and lost, as the game's own scorecard counts. A result
+// the journal found already in the game has no threshold known: no advice on it is judged.
+TBetTallies JournalAdviceTallies(const TJournalRead& read);
+
+} // namespace quintaro
