@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QAction;
 namespace quintaro::ui {
 
 struct TFormCommand;
+class TJournalKeeper;
 class TMenuBar;
 class TPasteDialog;
 class TSimulationWindow;
@@ -36,6 +38,8 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(TFormOptions options, QWidget* parent = nullptr);
+    // The journal, if one is kept, has every line on the disk before the window goes.
+    ~TForm1() override;
 
 public slots:
     // The start-up sequence. It runs once, on the window's first show on
@@ -83,6 +87,14 @@ public slots:
     // same step. The readout is drawn once, at the end.
     void EnterResults(std::span<const int> numbers, bool newGame);
 
+    // "Вести журнал…": asks for a journal's file and table and keeps it from then on, every step
+    // of the game appended as it is taken; remembered for the next start.
+    void KeepJournal();
+    // "Сохранить игру…": the game's results to a file of the player's choice, as a journal of
+    // this game (.csv) or as the list the copy gives.
+    void SaveGame();
+    TJournalKeeper& Journal() const { return *FJournal; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -95,6 +107,7 @@ private:
     void WireKeys();
     void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
+    void MakeJournal();
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();
@@ -117,6 +130,8 @@ private:
     TSimulationWindow* FSimulation = nullptr; // made on first use too
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
+    // Last, so that it goes first: its lines are written while the game it follows is still there.
+    std::unique_ptr<TJournalKeeper> FJournal;
 };
 
 } // namespace quintaro::ui

@@ -46,6 +46,10 @@ std::vector<TFormCommand> BuildCommands() {
          "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
         {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
+        {nullptr, "JournalEntry", "Вести журнал…", {}, nullptr, nullptr, &TForm1::KeepJournal,
+         kBoardMenu},
+        {nullptr, "SaveGameEntry", "Сохранить игру…", {}, nullptr, nullptr, &TForm1::SaveGame,
+         kBoardMenu},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The journal written by following a game and read back: the games it reads are the games played.
+#include "journal/journal_saved_game.h"
 #include "journal/journal_score.h"
 #include "journal_fixture.h"
 
@@ -133,6 +134,18 @@ TEST(JournalPlay, UndoPastTheJournalsStartLeavesTheGameAsItIs) {
     EXPECT_EQ(GamesOf(read).back(), (std::vector<int>{3}));
     EXPECT_EQ(read.Games.back().Spins.front().Threshold, kHeldThreshold);
     EXPECT_EQ(read.UnmatchedSteps, 0u);
+}
+
+// A game saved reads back as the game, in the file the journal's reader reads.
+TEST(JournalPlay, ASavedGameReadsBackAsTheGame) {
+    TSpinGame game;
+    for (const int number : {17, 0, 5, 36}) {
+        game.RecordSpin(number, 60);
+    }
+    const TJournalRead read = ReadJournalText(SavedGameJournal(game, "=Стол", kFixedTime));
+    EXPECT_EQ(read.Problem, TJournalProblem::None);
+    EXPECT_EQ(read.Tables, std::vector<std::string>{"=Стол"});
+    EXPECT_EQ(GamesOf(read), (TGames{{17, 0, 5, 36}}));
 }
 
 // Random play, checked against a model that keeps the whole list of games after every step.

@@ -45,6 +45,9 @@ ui::TForm1& TFormFixture::Start() {
     ui::TFormOptions options{FProgramFolder, Website,
                              [this](const QUrl& url) { Opened.append(url); },
                              [this](QWidget*, const QString& message) { Errors.append(message); }};
+    if (Adjust) {
+        Adjust(options);
+    }
     FForm = std::make_unique<ui::TForm1>(std::move(options));
     FForm->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(FForm.get());
