@@ -90,6 +90,8 @@ public slots:
     // "Вести журнал…": asks for a journal's file and table and keeps it from then on, every step
     // of the game appended as it is taken; remembered for the next start.
     void KeepJournal();
+    // "Остановить журнал": the journal kept no more, nor continued at the next start.
+    void StopJournal();
     // "Сохранить игру…": the game's results to a file of the player's choice, as a journal of
     // this game (.csv) or as the list the copy gives.
     void SaveGame();

@@ -48,6 +48,8 @@ std::vector<TFormCommand> BuildCommands() {
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
         {nullptr, "JournalEntry", "Вести журнал…", {}, nullptr, nullptr, &TForm1::KeepJournal,
          kBoardMenu},
+        {nullptr, "StopJournalEntry", "Остановить журнал", {}, nullptr, nullptr,
+         &TForm1::StopJournal, kBoardMenu},
         {nullptr, "SaveGameEntry", "Сохранить игру…", {}, nullptr, nullptr, &TForm1::SaveGame,
          kBoardMenu},
         // The menu bar's two commands stand in the bar itself, without submenus.

@@ -27,6 +27,14 @@ void TForm1::KeepJournal() {
     FJournal->Choose(FOptions.ChooseJournal);
 }
 
+// Nothing to stop is a command refused, with a beep.
+void TForm1::StopJournal() {
+    FControls.Panel1->DropPending();
+    if (!FJournal->TurnOff()) {
+        QApplication::beep();
+    }
+}
+
 // The file is written whole or not at all: a new one stands in its place only once it is complete.
 void TForm1::SaveGame() {
     FControls.Panel1->DropPending();

@@ -110,13 +110,13 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
         (QStringList{QStringLiteral("Подробная статистика"), QStringLiteral("Вставить результаты…"),
                      QStringLiteral("Копировать результаты"), QStringLiteral("Проверка советника"),
                      QStringLiteral("Проверка колеса…"), QStringLiteral("Вести журнал…"),
-                     QStringLiteral("Сохранить игру…")}));
-    QCOMPARE(keys,
-             (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+C"),
-                          QStringLiteral("F3"), QStringLiteral("F4"), QString(), QString()}));
+                     QStringLiteral("Остановить журнал"), QStringLiteral("Сохранить игру…")}));
+    QCOMPARE(keys, (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"),
+                                QStringLiteral("Ctrl+C"), QStringLiteral("F3"),
+                                QStringLiteral("F4"), QString(), QString(), QString()}));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
     QVERIFY(spoken != nullptr);
-    QCOMPARE(spoken->childCount(), 7);
+    QCOMPARE(spoken->childCount(), 8);
     for (int entry = 0; entry < spoken->childCount(); ++entry) {
         QCOMPARE(spoken->child(entry)->text(QAccessible::Name), captions[entry]);
         QCOMPARE(spoken->child(entry)->role(), QAccessible::MenuItem);

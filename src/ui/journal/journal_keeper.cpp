@@ -64,6 +64,23 @@ void TJournalKeeper::ContinueRemembered() {
     }
 }
 
+bool TJournalKeeper::TurnOff() {
+    if (!FCurrent) {
+        return false;
+    }
+    FHistory.Observe(nullptr);
+    FRecorder.reset();
+    FCurrent.reset();
+    if (FSettings) {
+        const std::unique_ptr<QSettings> settings = FSettings();
+        if (settings->contains(kPathKey)) {
+            settings->remove(QStringLiteral("journal"));
+        }
+    }
+    emit journalChanged();
+    return true;
+}
+
 // The file is opened and locked here, at once, so that the player hears at once of a file that
 // cannot be kept; only then does the journal kept before stop.
 bool TJournalKeeper::Open(const TJournalChoice& choice) {

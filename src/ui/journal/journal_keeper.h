@@ -43,6 +43,9 @@ public:
     bool TurnOn(const TJournalChoice& choice);
     // At start-up: the journal remembered, continued. Nothing when none was turned on.
     void ContinueRemembered();
+    // Stops keeping the journal, every line waiting written first, and forgets it. False when
+    // none was kept.
+    bool TurnOff();
 
     const std::optional<TJournalChoice>& Current() const { return FCurrent; }
     // Until every line so far is on the disk, or the file cannot be written.

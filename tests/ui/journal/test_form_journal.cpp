@@ -98,6 +98,7 @@ class TFormJournalTest : public QObject {
 private slots:
     void everyStepIsWrittenAsItIsTaken();
     void aRestartedProgramContinuesTheJournal();
+    void aStoppedJournalIsNeitherWrittenNorContinued();
     void aSecondProgramIsToldTheJournalIsLocked();
     void aJournalThatCannotBeKeptIsToldAndTheGameGoesOn();
     void aCancelledChoiceWritesNothing();
@@ -149,6 +150,21 @@ void TFormJournalTest::aRestartedProgramContinuesTheJournal() {
     QCOMPARE(GamesOf(read), (TGames{{1, 2}, {31}}));
     QVERIFY(FileBytes(setup.Journal).startsWith(before));
     QCOMPARE(read.DamagedLines + read.UnmatchedSteps, std::uint64_t{0});
+}
+
+void TFormJournalTest::aStoppedJournalIsNeitherWrittenNorContinued() {
+    const TJournalSetup setup;
+    auto first = Started(setup);
+    TurnOn(first->Form());
+    ClickTiles(first->Form(), {1});
+    first->Form().findChild<QAction*>(QStringLiteral("StopJournalEntry"))->trigger();
+    ClickTiles(first->Form(), {2});
+    first.reset();
+    const auto second = Started(setup);
+    QVERIFY(!second->Form().Journal().Current().has_value());
+    ClickTiles(second->Form(), {3});
+    QCOMPARE(GamesOf(ReadJournalFile(ui::NativePath(setup.Journal))), (TGames{{1}}));
+    QVERIFY(second->Errors.isEmpty());
 }
 
 void TFormJournalTest::aSecondProgramIsToldTheJournalIsLocked() {
