@@ -64,6 +64,18 @@ TJournalRead TJournalReader::Finish() {
     return std::move(FRead);
 }
 
+const TJournalRead& TJournalReader::Current() {
+    ApplyStep();
+    FRead.TornLastLine = !FLine.empty() || FLineTooLong;
+    return FRead;
+}
+
+std::size_t TJournalReader::TakeFirstChangedGame() {
+    const std::size_t first = std::min(FFirstChanged, FRead.Games.size());
+    FFirstChanged = FRead.Games.size();
+    return first;
+}
+
 void TJournalReader::TakeLine(std::string_view text) {
     if (!text.empty() && text.back() == '\r') {
         text.remove_suffix(1);
@@ -109,6 +121,8 @@ void TJournalReader::ApplyStep() {
     if (FStep.empty()) {
         return;
     }
+    // A step changes the last game only, or adds games after it, or takes the last away.
+    FFirstChanged = std::min(FFirstChanged, FRead.Games.empty() ? 0 : FRead.Games.size() - 1);
     const TJournalEvent first = FStep.front().Event;
     const bool held = FStep.front().Note == kWholeGameNote;
     if (first == TJournalEvent::Start) {

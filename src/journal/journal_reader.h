@@ -57,6 +57,13 @@ public:
     void Feed(std::string_view bytes);
     TJournalRead Finish();
 
+    // The journal as read so far, its last step applied: for a reader that follows a journal as
+    // it grows, between steps written whole. Feeding may go on after it.
+    const TJournalRead& Current();
+    // The first game that may have changed since the last call; the games before it are as they
+    // were. The games' count when none has.
+    std::size_t TakeFirstChangedGame();
+
 private:
     void TakeLine(std::string_view text);
     void TakeRecord(const TJournalLine& line);
@@ -89,6 +96,7 @@ private:
     std::vector<TDoneStep> FUndo;
     std::vector<TUndoneStep> FRedo;
     std::size_t FSessionFirstGame = 0; // the first game of the running program's session
+    std::size_t FFirstChanged = 0;
 };
 
 TJournalRead ReadJournalText(std::string_view text);

@@ -13,20 +13,28 @@ constexpr int kNoAdviceThreshold = 100;
 
 } // namespace
 
-TBetTallies JournalAdviceTallies(const TJournalRead& read) {
-    TSpinGame game;
-    bool first = true;
-    for (const TJournalGame& played : read.Games) {
-        if (!first) {
-            game.Reset();
-        }
-        first = false;
-        for (const TJournalSpin& spin : played.Spins) {
-            game.RecordSpin(spin.Number,
-                            spin.Threshold == kHeldThreshold ? kNoAdviceThreshold : spin.Threshold);
-        }
+TBetTallies GameAdviceTallies(const TJournalGame& game) {
+    TSpinGame played;
+    for (const TJournalSpin& spin : game.Spins) {
+        played.RecordSpin(spin.Number,
+                          spin.Threshold == kHeldThreshold ? kNoAdviceThreshold : spin.Threshold);
     }
-    return game.AdviceScore().SinceStart();
+    return played.AdviceScore().ThisGame();
+}
+
+void AddTallies(TBetTallies& sum, const TBetTallies& more) {
+    for (std::size_t side = 0; side < sum.size(); ++side) {
+        sum[side].Bets += more[side].Bets;
+        sum[side].Won += more[side].Won;
+    }
+}
+
+TBetTallies JournalAdviceTallies(const TJournalRead& read) {
+    TBetTallies sum{};
+    for (const TJournalGame& game : read.Games) {
+        AddTallies(sum, GameAdviceTallies(game));
+    }
+    return sum;
 }
 
 } // namespace quintaro

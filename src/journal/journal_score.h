@@ -7,9 +7,13 @@
 
 namespace quintaro {
 
-// Every game of the journal played again at the thresholds it was entered at, one after another
-// as the run's games are: the same bets, won and lost, as the game's own scorecard counts. A result
+// Every game of the journal played again at the thresholds it was entered at, each as a new game
+// starts: the same bets, won and lost, as the game's own scorecard counts over the run. A result
 // the journal found already in the game has no threshold known: no advice on it is judged.
 TBetTallies JournalAdviceTallies(const TJournalRead& read);
+
+// One game's bets: each game is judged on its own, the advice on its last result never judged.
+TBetTallies GameAdviceTallies(const TJournalGame& game);
+void AddTallies(TBetTallies& sum, const TBetTallies& more);
 
 } // namespace quintaro

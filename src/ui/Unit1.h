@@ -110,6 +110,7 @@ private:
     void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
     void MakeJournal();
+    void TellJournal();
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();

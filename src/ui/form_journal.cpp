@@ -9,6 +9,9 @@
 #include "ui/board/board.h"
 #include "ui/journal/journal_keeper.h"
 #include "ui/journal/journal_texts.h"
+#include "ui/stats/advice_table.h"
+#include "ui/stats/statistics_window.h"
+#include "ui/wheel_check/wheel_check_window.h"
 
 #include <QApplication>
 #include <QSaveFile>
@@ -20,6 +23,17 @@ TForm1::~TForm1() = default;
 void TForm1::MakeJournal() {
     FJournal = std::make_unique<TJournalKeeper>(this, FHistory, FGame, FOptions.ReportError,
                                                 FOptions.Settings);
+    connect(FJournal.get(), &TJournalKeeper::journalChanged, this, &TForm1::TellJournal);
+}
+
+// The windows that read the journal follow the one kept, or none.
+void TForm1::TellJournal() {
+    if (FStatistics != nullptr) {
+        FStatistics->Advice().FollowJournal(FJournal->Source());
+    }
+    if (FWheelCheck != nullptr) {
+        FWheelCheck->FollowJournal(FJournal->Source());
+    }
 }
 
 void TForm1::KeepJournal() {

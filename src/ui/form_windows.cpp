@@ -18,6 +18,7 @@ void TForm1::ShowStatistics() {
             new TStatisticsWindow(this, FGame, *FControls.Panel1, FControls.Panel1->Keys());
         connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
                 &TForm1::ShowSimulation);
+        TellJournal();
     }
     FStatistics->Toggle();
 }
@@ -32,6 +33,7 @@ void TForm1::ShowSimulation() {
 void TForm1::ShowWheelCheck() {
     if (FWheelCheck == nullptr) {
         FWheelCheck = new TWheelCheckWindow(this, FGame);
+        TellJournal();
     }
     FWheelCheck->Open();
 }

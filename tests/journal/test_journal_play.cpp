@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The journal written by following a game and read back: the games it reads are the games played.
+#include "journal/journal_follower.h"
 #include "journal/journal_saved_game.h"
 #include "journal/journal_score.h"
 #include "journal_fixture.h"
@@ -155,7 +156,16 @@ TEST(JournalPlay, RandomPlayReadsBackAsPlayedAndScoresAsTheGame) {
     std::vector<TGames> done{TGames{{}}};
     std::vector<TGames> undone;
     std::mt19937 random(20240501);
+    TJournalFollower follower({play.Path, "Стол 1", [&play] { play.Recorder->WaitWritten(); }});
     for (int step = 0; step < 1500; ++step) {
+        // Followed as it grows, the journal reads and scores as it does read whole.
+        if (step % 97 == 0) {
+            const TBetTallies followed = follower.AdviceTallies();
+            const TJournalRead whole = play.Read();
+            ASSERT_EQ(follower.Update().Games, whole.Games) << step;
+            ASSERT_EQ(followed, JournalAdviceTallies(whole)) << step;
+            ASSERT_EQ(followed, play.Game.AdviceScore().SinceStart()) << step;
+        }
         const unsigned kind = random() % 10;
         TGames games = done.back();
         if (kind < 2 && play.History.Undo(play.Game)) {

@@ -5,7 +5,6 @@
 #include "ui/journal/journal_texts.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QWidget>
 
 #include <utility>
@@ -18,14 +17,6 @@ const QString kPathKey = QStringLiteral("journal/path");
 const QString kTableKey = QStringLiteral("journal/table");
 
 } // namespace
-
-std::filesystem::path NativePath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 TJournalKeeper::TJournalKeeper(QWidget* window, TGameHistory& history, const TSpinGame& game,
                                TJournalReporter report, TSettingsMaker settings)
@@ -82,9 +73,15 @@ bool TJournalKeeper::TurnOff() {
 }
 
 // The file is opened and locked here, at once, so that the player hears at once of a file that
-// cannot be kept; only then does the journal kept before stop.
+// cannot be kept; only then does the journal kept before stop (unless it is the same file).
 bool TJournalKeeper::Open(const TJournalChoice& choice) {
     const std::filesystem::path path = NativePath(choice.Path);
+    // The same file under another table: this program's own lock is let go first.
+    if (FCurrent && NativePath(FCurrent->Path) == path) {
+        FHistory.Observe(nullptr);
+        FRecorder.reset();
+        FCurrent.reset();
+    }
     TJournalFile file;
     if (const TJournalFault fault = file.Open(path); fault != TJournalFault::None) {
         if (FReport) {
@@ -121,6 +118,14 @@ void TJournalKeeper::ShowState(const TJournalState& state) {
     if (FReport && FCurrent) {
         FReport(Viewed(), JournalStateText(FCurrent->Path, state));
     }
+}
+
+std::optional<TJournalSource> TJournalKeeper::Source() {
+    if (!FCurrent) {
+        return std::nullopt;
+    }
+    return TJournalSource{NativePath(FCurrent->Path), FCurrent->Table.toStdString(),
+                          [this] { WaitWritten(); }};
 }
 
 void TJournalKeeper::WaitWritten() {

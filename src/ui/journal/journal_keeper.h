@@ -4,8 +4,10 @@
 #pragma once
 
 #include "game/game_history.h"
+#include "journal/journal_follower.h"
 #include "journal/journal_recorder.h"
 #include "ui/journal/journal_choice.h"
+#include "ui/kit/native_path.h"
 
 #include <QObject>
 #include <QString>
@@ -21,9 +23,6 @@ namespace quintaro::ui {
 
 // Shows a message to the player, owned by the window given.
 using TJournalReporter = std::function<void(QWidget* owner, const QString& message)>;
-
-// The path as the system spells it: UTF-16 on Windows, the file system's bytes elsewhere.
-std::filesystem::path NativePath(const QString& path);
 
 class TJournalKeeper : public QObject {
     Q_OBJECT
@@ -48,6 +47,8 @@ public:
     bool TurnOff();
 
     const std::optional<TJournalChoice>& Current() const { return FCurrent; }
+    // The journal kept, as its readers follow it; nothing when none is.
+    std::optional<TJournalSource> Source();
     // Until every line so far is on the disk, or the file cannot be written.
     void WaitWritten();
 

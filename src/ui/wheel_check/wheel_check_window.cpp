@@ -146,6 +146,7 @@ QWidget* TWheelCheckWindow::BuildSources() {
             &TWheelCheckWindow::AddGame);
     connect(AddButton(*row, "ClearButton", "О&чистить"), &QPushButton::clicked, this,
             &TWheelCheckWindow::Clear);
+    AddJournalSource(*row);
     row->addStretch(1);
     for (QPushButton* button : box->findChildren<QPushButton*>()) {
         FSourceButtons << button;
@@ -160,6 +161,10 @@ QWidget* TWheelCheckWindow::BuildSources() {
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FStatus->setFocusPolicy(Qt::TabFocus);
     column->addWidget(FStatus);
+    FJournalNote = new QLabel;
+    FJournalNote->setObjectName(QStringLiteral("JournalNote"));
+    FJournalNote->setWordWrap(true);
+    column->addWidget(FJournalNote);
     return box;
 }
 
@@ -286,6 +291,9 @@ void TWheelCheckWindow::TakeFile(const QString& path) {
     }
     DiscardPending();
     FCsvGroup->hide();
+    if (TakeJournalFile(path)) {
+        return;
+    }
     if (IsCsvName(path) && QFileInfo(path).isFile()) {
         ShowPreview(path);
         return;
@@ -421,6 +429,10 @@ void TWheelCheckWindow::Poll() {
 
 // A list with bad entries waits: nothing is checked until the user skips them or fixes the file.
 void TWheelCheckWindow::FinishReading(TFileRead read) {
+    if (FJournalRead) {
+        FinishJournal(std::move(read));
+        return;
+    }
     SetBusy(false);
     const bool fromClipboard = FReadName == Text("буфер обмена");
     if (fromClipboard && read.Problem == TFileProblem::Empty) {
@@ -478,6 +490,7 @@ void TWheelCheckWindow::SkipBadEntries() {
 
 void TWheelCheckWindow::DiscardPending() {
     FPending.reset();
+    FJournalNote->clear();
     FBadList->clear();
     FBadGroup->hide();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/spin_game.h"
+#include "journal/journal_follower.h"
 #include "ui/wheel_check/background_job.h"
 #include "wheel_check/list_reader.h"
 #include "wheel_check/wheel_check.h"
@@ -13,10 +14,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -47,6 +52,10 @@ public:
     void Cancel();
     // The list read with bad entries is checked without them.
     void SkipBadEntries();
+    // "Журнал": the results of the journal kept, of every table or of the one chosen, undone
+    // results left out; the journal is told by the main window, nothing when none is kept.
+    void TakeJournal();
+    void FollowJournal(std::optional<TJournalSource> source);
 
     const TSpinTally& Tally() const { return FTally; }
     bool Busy() const { return FReadJob.Running() || FCheckJob.Running(); }
@@ -78,6 +87,12 @@ private:
     void Accept(const TSpinTally& tally);
     void ShowReport(const TWheelReport& report);
     void SetBusy(bool busy);
+    void AddJournalSource(QHBoxLayout& row);
+    bool TakeJournalFile(const QString& path);
+    void ReadJournal(const std::filesystem::path& path, const std::string& table,
+                     const QString& name);
+    void FinishJournal(TFileRead read);
+    void ListTable(const QString& table);
     void ShowStatus(const QString& status);
     void Settle(const QString& status); // the status, once nothing is running any more
     void DiscardPending();
@@ -107,6 +122,10 @@ private:
     QTableWidget* FTests = nullptr;
     QTableWidget* FGroups = nullptr;
     QTableWidget* FArcs = nullptr;
+    std::optional<TJournalSource> FJournal;
+    std::shared_ptr<TJournalRead> FJournalRead; // the journal being read, filled by its thread
+    QComboBox* FJournalTables = nullptr;
+    QLabel* FJournalNote = nullptr;
 };
 
 } // namespace quintaro::ui

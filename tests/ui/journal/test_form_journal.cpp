@@ -5,15 +5,27 @@
 #include "test_registry.h"
 
 #include "journal/journal_reader.h"
+#include "journal/journal_score.h"
 #include "ui/Unit1.h"
 #include "ui/journal/journal_keeper.h"
+#include "ui/stats/advice_table.h"
+#include "ui/stats/figure_tables.h"
+#include "ui/stats/figure_words.h"
+#include "ui/stats/statistics_window.h"
+#include "ui/wheel_check/wheel_check_window.h"
+#include "wheel_check/spin_tally.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +114,8 @@ private slots:
     void aSecondProgramIsToldTheJournalIsLocked();
     void aJournalThatCannotBeKeptIsToldAndTheGameGoesOn();
     void aCancelledChoiceWritesNothing();
+    void theWheelCheckAndTheScorecardReadTheJournalAsItIs();
+    void aJournalOpenedAsAFileIsReadAsAJournal();
     void theGameIsSavedAsAJournalOrAList_data();
     void theGameIsSavedAsAJournalOrAList();
 };
@@ -206,6 +220,113 @@ void TFormJournalTest::aCancelledChoiceWritesNothing() {
     QVERIFY(!QFile::exists(setup.Journal));
     QVERIFY(!QFile::exists(setup.SettingsFile));
     QVERIFY(fixture->Errors.isEmpty());
+}
+
+// Two tables in one journal, with undo, a reset and a paste: the wheel check's "Журнал" and the
+// scorecard's third scope agree with the journal read on its own.
+void TFormJournalTest::theWheelCheckAndTheScorecardReadTheJournalAsItIs() {
+    TJournalSetup setup;
+    auto first = Started(setup);
+    TurnOn(first->Form());
+    SetThreshold(first->Form(), 51);
+    std::vector<int> walk;
+    for (int move = 0; move < 40; ++move) {
+        walk.push_back((move * 17 + 5) % 37);
+    }
+    ClickTiles(first->Form(), walk);
+    first->Form().Undo();
+    first->Form().Button3Click();
+    first->Form().EnterResults(walk, false);
+    first.reset();
+    setup.Table = QStringLiteral("Стол 8");
+    const auto second = Started(setup);
+    ui::TForm1& form = second->Form();
+    TurnOn(form); // the same journal, another table
+    SetThreshold(form, 53);
+    ClickTiles(form, walk);
+    form.Undo();
+    form.Undo();
+    const TJournalRead read = ReadBack(form, setup.Journal);
+    QCOMPARE(read.Tables, (std::vector<std::string>{"Стол 7", "Стол 8"}));
+
+    form.ShowWheelCheck();
+    auto& check = *form.findChild<ui::TWheelCheckWindow*>(QStringLiteral("WheelCheckWindow"));
+    auto& tables = *Control<QComboBox>(check, "JournalTableBox");
+    for (const std::optional<std::size_t> table :
+         {std::optional<std::size_t>(), std::optional<std::size_t>(0),
+          std::optional<std::size_t>(1)}) {
+        check.Clear();
+        tables.setCurrentIndex(table ? tables.findText(QString::fromStdString(read.Tables[*table]))
+                                     : 0);
+        QSignalSpy settled(&check, &ui::TWheelCheckWindow::settled);
+        Control<QPushButton>(check, "JournalButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty() && !check.Busy(), 20000);
+        TSpinTally expected;
+        for (const int number : JournalNumbers(read, table)) {
+            expected.Add(number);
+        }
+        QCOMPARE(check.Tally().Counts(), expected.Counts());
+    }
+
+    form.ShowStatistics();
+    auto& advice =
+        form.findChild<ui::TStatisticsWindow*>(QStringLiteral("StatisticsWindow"))->Advice();
+    advice.SetScope(ui::TAdviceTable::TScope::Journal);
+    const TScoreTable expected = ScoreTable(JournalAdviceTallies(read));
+    QVERIFY(expected.back().Bets > 0);
+    QCOMPARE(advice.Sentence().text(), ui::ScoreSentence(expected.back()));
+    QCOMPARE(advice.Table().item(int(kSideCount), 0)->text(),
+             QString::number(expected.back().Bets));
+    // The scope follows the game: one more result is judged with the rest.
+    ClickTiles(form, {0});
+    const TScoreTable after = ScoreTable(JournalAdviceTallies(ReadBack(form, setup.Journal)));
+    QCOMPARE(advice.Sentence().text(), ui::ScoreSentence(after.back()));
+}
+
+// Opened like any file, a journal is read with its steps applied; a torn last line is told, and
+// a later version of the format is told and not read.
+void TFormJournalTest::aJournalOpenedAsAFileIsReadAsAJournal() {
+    const TJournalSetup setup;
+    const auto fixture = Started(setup);
+    fixture->Form().ShowWheelCheck();
+    auto& check =
+        *fixture->Form().findChild<ui::TWheelCheckWindow*>(QStringLiteral("WheelCheckWindow"));
+    const auto line = [](TJournalEvent event, std::uint64_t step, int result = -1) {
+        return FormatJournalLine(
+            {"2024-05-01T21:03:07+03:00", "Стол 1", event, result, result < 0 ? -1 : 60, step, {}});
+    };
+    const std::string journal = JournalHeaderRow() + line(TJournalEvent::Start, 1) +
+                                line(TJournalEvent::Spin, 2, 17) + line(TJournalEvent::Spin, 3, 4) +
+                                line(TJournalEvent::Undo, 4) + line(TJournalEvent::Spin, 5, 9);
+    std::string newer = journal;
+    newer[JournalHeaderRow().size() - 2] = '2';
+    struct TCase {
+        std::string Text;
+        std::uint64_t Results;
+        const char* Told;
+    };
+    const std::vector<TCase> cases{
+        {journal, 2, nullptr},
+        {journal.substr(0, journal.size() - 5), 1, "последняя строка оборвана"},
+        {newer, 0, "более новой версии"},
+    };
+    for (const TCase& shape : cases) {
+        const QString path = setup.Dir.filePath(QStringLiteral("открытый.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(shape.Text.data(), qint64(shape.Text.size()));
+        file.close();
+        check.Clear();
+        QSignalSpy settled(&check, &ui::TWheelCheckWindow::settled);
+        check.TakeFile(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty() && !check.Busy(), 20000);
+        QCOMPARE(check.Tally().Total(), shape.Results);
+        if (shape.Told != nullptr) {
+            const QString told = Control<QLabel>(check, "WheelCheckStatus")->text() +
+                                 Control<QLabel>(check, "JournalNote")->text();
+            QVERIFY2(told.contains(QString::fromUtf8(shape.Told)), qPrintable(told));
+        }
+    }
 }
 
 void TFormJournalTest::theGameIsSavedAsAJournalOrAList_data() {
