@@ -5,6 +5,7 @@
 #include "game/spin_game.h"
 
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <utility>
 
@@ -22,10 +23,14 @@ std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
     return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
 }
 
+// Called on the window's thread and the writer's: the C library's localtime keeps its answer in
+// a buffer of each thread's own on Windows, and localtime_r in the caller's elsewhere.
 std::tm LocalCalendar(std::time_t time) {
     std::tm calendar{};
 #ifdef _WIN32
-    localtime_s(&calendar, &time);
+    if (const std::tm* local = std::localtime(&time)) {
+        calendar = *local;
+    }
 #else
     localtime_r(&time, &calendar);
 #endif
@@ -43,7 +48,7 @@ std::string LocalTimeText(std::chrono::system_clock::time_point when) {
         DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                       static_cast<unsigned>(local.tm_mday)) *
             86400 +
-        local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+        std::int64_t{local.tm_hour} * 3600 + std::int64_t{local.tm_min} * 60 + local.tm_sec;
     const std::int64_t offsetMinutes = (asUtc - static_cast<std::int64_t>(time)) / 60;
     const std::int64_t offset = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     std::array<char, 64> text{};
@@ -59,7 +64,7 @@ std::string LocalTimeNow() {
 }
 
 TJournalRecorder::TJournalRecorder(TJournalFile file, const std::filesystem::path& path,
-                                   std::string table, const TSpinGame& game,
+                                   const std::string& table, const TSpinGame& game,
                                    TJournalWriter::TStateReport report, TJournalClock clock)
     : FTable(CleanTableName(table)), FClock(std::move(clock)) {
     // The writer's thread makes the resumed line from what never changes after this.

@@ -27,7 +27,7 @@ std::string LocalTimeNow();
 class TJournalRecorder final : public TGameStepObserver {
 public:
     // Writes the start line, and the game's results so far as held lines.
-    TJournalRecorder(TJournalFile file, const std::filesystem::path& path, std::string table,
+    TJournalRecorder(TJournalFile file, const std::filesystem::path& path, const std::string& table,
                      const TSpinGame& game, TJournalWriter::TStateReport report,
                      TJournalClock clock = LocalTimeNow);
 

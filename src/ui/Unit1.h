@@ -109,6 +109,7 @@ private:
     void WireKeys();
     void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
+    void OfferCommands(QWidget& window);
     void MakeJournal();
     void TellJournal();
     void CentreOnScreen();

@@ -47,11 +47,11 @@ std::vector<TFormCommand> BuildCommands() {
         {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
         {nullptr, "JournalEntry", "Вести журнал…", {}, nullptr, nullptr, &TForm1::KeepJournal,
-         kBoardMenu},
+         kBoardMenu | kOtherWindows},
         {nullptr, "StopJournalEntry", "Остановить журнал", {}, nullptr, nullptr,
-         &TForm1::StopJournal, kBoardMenu},
+         &TForm1::StopJournal, kBoardMenu | kOtherWindows},
         {nullptr, "SaveGameEntry", "Сохранить игру…", {}, nullptr, nullptr, &TForm1::SaveGame,
-         kBoardMenu},
+         kBoardMenu | kOtherWindows},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
@@ -100,6 +100,20 @@ void TForm1::BuildBoardMenu() {
                 &QAction::triggered, this, command.Handler);
         }
     }
+}
+
+// The windows beside this one offer the game's own commands in their context menu (a right click,
+// Menu or Shift+F10), each run on this window's game.
+void TForm1::OfferCommands(QWidget& window) {
+    for (const TFormCommand& command : Commands()) {
+        if ((command.Places & kOtherWindows) != 0) {
+            auto* action = new QAction(QString::fromUtf8(command.Caption), &window);
+            action->setObjectName(QString::fromLatin1(command.EntryName));
+            connect(action, &QAction::triggered, this, command.Handler);
+            window.addAction(action);
+        }
+    }
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TForm1::AddCommandAction(const TFormCommand& command) {

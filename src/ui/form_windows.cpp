@@ -18,6 +18,7 @@ void TForm1::ShowStatistics() {
             new TStatisticsWindow(this, FGame, *FControls.Panel1, FControls.Panel1->Keys());
         connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
                 &TForm1::ShowSimulation);
+        OfferCommands(*FStatistics);
         TellJournal();
     }
     FStatistics->Toggle();
@@ -33,6 +34,7 @@ void TForm1::ShowSimulation() {
 void TForm1::ShowWheelCheck() {
     if (FWheelCheck == nullptr) {
         FWheelCheck = new TWheelCheckWindow(this, FGame);
+        OfferCommands(*FWheelCheck);
         TellJournal();
     }
     FWheelCheck->Open();

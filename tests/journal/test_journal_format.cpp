@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "journal/journal_format.h"
+#include "journal/journal_recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quintaro {
@@ -102,6 +107,36 @@ TEST(JournalFormat, TableNamesAreCleanedToOneShortLine) {
         EXPECT_EQ(CleanTableName(name), clean) << name;
     }
 }
+
+#ifndef _WIN32
+// The local time with its offset from UTC, whole or in half hours, ahead or behind, in summer time
+// and out of it.
+TEST(JournalFormat, TimesAreLocalWithTheirOffset) {
+    const std::string saved = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+    const auto at = [](std::int64_t seconds) {
+        return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+    };
+    const std::int64_t july = 1719835200; // 2024-07-01T12:00:00Z
+    const std::vector<std::tuple<const char*, std::int64_t, const char*>> cases{
+        {"UTC0", 0, "1970-01-01T00:00:00+00:00"},
+        {"MSK-3", july, "2024-07-01T15:00:00+03:00"},
+        {"IST-5:30", july, "2024-07-01T17:30:00+05:30"},
+        {"EST5EDT,M3.2.0,M11.1.0", july, "2024-07-01T08:00:00-04:00"},
+        {"EST5EDT,M3.2.0,M11.1.0", july + 183 * 86400, "2024-12-31T07:00:00-05:00"},
+    };
+    for (const auto& [zone, seconds, text] : cases) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(LocalTimeText(at(seconds)), text) << zone;
+    }
+    if (saved.empty()) {
+        unsetenv("TZ");
+    } else {
+        setenv("TZ", saved.c_str(), 1);
+    }
+    tzset();
+}
+#endif
 
 } // namespace
 } // namespace quintaro

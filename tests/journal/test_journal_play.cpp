@@ -4,6 +4,7 @@
 #include "journal/journal_saved_game.h"
 #include "journal/journal_score.h"
 #include "journal_fixture.h"
+#include "shared/journal_games.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,8 @@
 namespace quintaro {
 namespace {
 
-using TGames = std::vector<std::vector<int>>;
-
-TGames GamesOf(const TJournalRead& read) {
-    TGames games;
-    for (const TJournalGame& game : read.Games) {
-        games.emplace_back();
-        for (const TJournalSpin& spin : game.Spins) {
-            games.back().push_back(spin.Number);
-        }
-    }
-    return games;
-}
+using test::GamesOf;
+using test::TGames;
 
 struct TPlayCase {
     const char* Name;

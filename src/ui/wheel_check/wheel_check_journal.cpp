@@ -175,7 +175,7 @@ void TWheelCheckWindow::ListTable(const QString& table) {
 }
 
 // The journal's own words first: a journal too new or no journal at all is told, not guessed.
-void TWheelCheckWindow::FinishJournal(TFileRead read) {
+void TWheelCheckWindow::FinishJournal(const TFileRead& read) {
     SetBusy(false);
     const std::shared_ptr<TJournalRead> journal = std::move(FJournalRead);
     if (read.Problem != TFileProblem::None) {

@@ -430,7 +430,7 @@ void TWheelCheckWindow::Poll() {
 // A list with bad entries waits: nothing is checked until the user skips them or fixes the file.
 void TWheelCheckWindow::FinishReading(TFileRead read) {
     if (FJournalRead) {
-        FinishJournal(std::move(read));
+        FinishJournal(read);
         return;
     }
     SetBusy(false);

@@ -91,7 +91,7 @@ private:
     bool TakeJournalFile(const QString& path);
     void ReadJournal(const std::filesystem::path& path, const std::string& table,
                      const QString& name);
-    void FinishJournal(TFileRead read);
+    void FinishJournal(const TFileRead& read);
     void ListTable(const QString& table);
     void ShowStatus(const QString& status);
     void Settle(const QString& status); // the status, once nothing is running any more

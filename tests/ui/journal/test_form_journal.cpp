@@ -2,6 +2,7 @@
 // The journal on the real window: turned on from the board's menu, every step written as it is
 // taken, continued after a restart, refused plainly when it cannot be kept, and the game saved.
 #include "form_fixture.h"
+#include "shared/journal_games.h"
 #include "test_registry.h"
 
 #include "journal/journal_reader.h"
@@ -36,8 +37,6 @@ using namespace quintaro;
 using namespace quintaro::test;
 
 namespace {
-
-using TGames = std::vector<std::vector<int>>;
 
 // A journal in a folder with a Cyrillic name, the settings in a file of the test's own, and the
 // file a game is saved to: what the player would choose, answered without dialogs.
@@ -86,17 +85,6 @@ TJournalRead ReadBack(ui::TForm1& form, const QString& path) {
     return ReadJournalFile(ui::NativePath(path));
 }
 
-TGames GamesOf(const TJournalRead& read) {
-    TGames games;
-    for (const TJournalGame& game : read.Games) {
-        games.emplace_back();
-        for (const TJournalSpin& spin : game.Spins) {
-            games.back().push_back(spin.Number);
-        }
-    }
-    return games;
-}
-
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -109,6 +97,7 @@ class TFormJournalTest : public QObject {
 
 private slots:
     void everyStepIsWrittenAsItIsTaken();
+    void theStatisticsAndTheWheelCheckOfferTheJournal();
     void aRestartedProgramContinuesTheJournal();
     void aStoppedJournalIsNeitherWrittenNorContinued();
     void aSecondProgramIsToldTheJournalIsLocked();
@@ -144,6 +133,32 @@ void TFormJournalTest::everyStepIsWrittenAsItIsTaken() {
     const QSettings settings(setup.SettingsFile, QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("journal/path")).toString(), setup.Journal);
     QCOMPARE(settings.value(QStringLiteral("journal/table")).toString(), setup.Table);
+}
+
+// The windows beside the board offer the same commands, from the one command table.
+void TFormJournalTest::theStatisticsAndTheWheelCheckOfferTheJournal() {
+    const TJournalSetup setup;
+    const auto fixture = Started(setup);
+    ui::TForm1& form = fixture->Form();
+    form.ShowStatistics();
+    form.ShowWheelCheck();
+    for (const char* name : {"StatisticsWindow", "WheelCheckWindow"}) {
+        auto* window = form.findChild<QWidget*>(QString::fromLatin1(name));
+        QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList captions;
+        for (const QAction* action : window->actions()) {
+            captions << action->text();
+        }
+        QVERIFY2(captions.contains(QStringLiteral("Вести журнал…")) &&
+                     captions.contains(QStringLiteral("Сохранить игру…")),
+                 qPrintable(captions.join(u',')));
+    }
+    form.findChild<QWidget*>(QStringLiteral("WheelCheckWindow"))
+        ->findChild<QAction*>(QStringLiteral("JournalEntry"))
+        ->trigger();
+    QCOMPARE(form.Journal().Current()->Path, setup.Journal);
+    ClickTiles(form, {12});
+    QCOMPARE(GamesOf(ReadBack(form, setup.Journal)), (TGames{{12}}));
 }
 
 void TFormJournalTest::aRestartedProgramContinuesTheJournal() {
