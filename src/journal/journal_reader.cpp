@@ -3,7 +3,7 @@
 #include "journal/journal_reader.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <fstream>
 #include <system_error>
 
@@ -16,11 +16,20 @@ bool IsEntered(TJournalEvent event) {
            event == TJournalEvent::Held;
 }
 
-// "12 late, 0 lost" as the resumed line's note says it.
-void AddResumedCounts(TJournalRead& read, const std::string& note) {
-    unsigned long long late = 0;
-    unsigned long long lost = 0;
-    if (std::sscanf(note.c_str(), "%llu late, %llu lost", &late, &lost) == 2) {
+// "12 late, 0 lost" as the resumed line's note says it; a note of another shape adds nothing.
+void AddResumedCounts(TJournalRead& read, std::string_view note) {
+    std::uint64_t late = 0;
+    std::uint64_t lost = 0;
+    const char* const end = note.data() + note.size();
+    const auto [afterLate, lateFault] = std::from_chars(note.data(), end, late);
+    constexpr std::string_view kBetween = " late, ";
+    constexpr std::string_view kAfter = " lost";
+    if (lateFault != std::errc() ||
+        std::string_view(afterLate, end - afterLate).substr(0, kBetween.size()) != kBetween) {
+        return;
+    }
+    const auto [afterLost, lostFault] = std::from_chars(afterLate + kBetween.size(), end, lost);
+    if (lostFault == std::errc() && std::string_view(afterLost, end - afterLost) == kAfter) {
         read.LateLines += late;
         read.LostLines += lost;
     }
