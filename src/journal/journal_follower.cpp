@@ -9,15 +9,19 @@
 
 namespace quintaro {
 
-TJournalFollower::TJournalFollower(TJournalSource source) : FSource(std::move(source)) {}
+TJournalFollower::TJournalFollower(TJournalSource source, std::uint64_t largest)
+    : FSource(std::move(source)), FLargest(largest) {}
 
 // The file only ever grows; what it gained is read in pieces, whole lines or not.
 const TJournalRead& TJournalFollower::Update() {
     if (FSource.WaitWritten) {
         FSource.WaitWritten();
     }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(FSource.Path, error);
+    FTooLarge = FTooLarge || (!error && size > FLargest);
     std::ifstream file(FSource.Path, std::ios::binary);
-    if (file && file.seekg(static_cast<std::streamoff>(FOffset))) {
+    if (!FTooLarge && file && file.seekg(static_cast<std::streamoff>(FOffset))) {
         std::vector<char> piece(std::size_t{1} << 16);
         while (file.read(piece.data(), static_cast<std::streamsize>(piece.size())) ||
                file.gcount() > 0) {

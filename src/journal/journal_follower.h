@@ -24,7 +24,11 @@ struct TJournalSource {
 
 class TJournalFollower {
 public:
-    explicit TJournalFollower(TJournalSource source);
+    // A journal past this size is not followed: its first reading, on the window's thread, would
+    // take seconds (a million events, some 60 MB, take under one).
+    static constexpr std::uint64_t kLargestFollowed = std::uint64_t{64} << 20;
+
+    explicit TJournalFollower(TJournalSource source, std::uint64_t largest = kLargestFollowed);
 
     // The journal as the file holds it now, read on from where it was left.
     const TJournalRead& Update();
@@ -32,11 +36,15 @@ public:
     TBetTallies AdviceTallies();
 
     const TJournalSource& Source() const { return FSource; }
+    // The file has grown past the largest followed: nothing more is read.
+    bool TooLarge() const { return FTooLarge; }
 
 private:
     TJournalSource FSource;
+    std::uint64_t FLargest;
     std::uint64_t FOffset = 0;
     TJournalReader FReader;
+    bool FTooLarge = false;
     std::vector<TBetTallies> FGameTallies; // one for each game judged and unchanged since
 };
 

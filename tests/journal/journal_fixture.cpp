@@ -44,7 +44,10 @@ void TJournalPlay::TurnOn(const std::string& table) {
     ASSERT_EQ(fault, TJournalFault::None);
     Recorder = std::make_unique<TJournalRecorder>(
         std::move(file), Path, table, Game,
-        [this](const TJournalState& state) { States.push_back(state); },
+        [this](const TJournalState& state) {
+            const std::lock_guard lock(FStatesMutex);
+            FStates.push_back(state);
+        },
         [] { return std::string(kFixedTime); });
     History.Observe(Recorder.get());
 }
@@ -79,6 +82,11 @@ void TJournalPlay::Undo() {
 
 void TJournalPlay::Redo() {
     ASSERT_TRUE(History.Redo(Game));
+}
+
+std::vector<TJournalState> TJournalPlay::States() const {
+    const std::lock_guard lock(FStatesMutex);
+    return FStates;
 }
 
 TJournalRead TJournalPlay::Read() {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,12 @@ struct TJournalPlay {
     TSpinGame Game;
     TGameHistory History;
     std::unique_ptr<TJournalRecorder> Recorder;
-    std::vector<TJournalState> States; // as the writer told them
+    // What the writer told, from its own thread, so far.
+    std::vector<TJournalState> States() const;
+
+private:
+    mutable std::mutex FStatesMutex;
+    std::vector<TJournalState> FStates;
 };
 
 } // namespace quintaro

@@ -97,7 +97,8 @@ TEST(JournalFile, ContinuingAfterATornWriteEndsTheTornLine) {
 bool WaitForState(TJournalPlay& play, TJournalFault fault, std::size_t count) {
     for (int wait = 0; wait < 500; ++wait) {
         play.Recorder->WaitWritten();
-        if (play.States.size() >= count && play.States.back().Fault == fault) {
+        const std::vector<TJournalState> states = play.States();
+        if (states.size() >= count && states.back().Fault == fault) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -123,7 +124,7 @@ TEST(JournalFile, AFileThatFailsIsWrittenAgainWhenItCanBe) {
     setrlimit(RLIMIT_FSIZE, &saved);
     ASSERT_TRUE(failed);
     ASSERT_TRUE(WaitForState(play, TJournalFault::None, 2));
-    EXPECT_EQ(play.States.size(), 2u);
+    EXPECT_EQ(play.States().size(), 2u);
     const TJournalRead read = play.Read();
     EXPECT_EQ(JournalNumbers(read, std::nullopt), (std::vector<int>{1, 2, 3, 5}));
     EXPECT_EQ(read.LateLines, 4u);

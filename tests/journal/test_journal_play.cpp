@@ -140,6 +140,26 @@ TEST(JournalPlay, ASavedGameReadsBackAsTheGame) {
     EXPECT_EQ(GamesOf(read), (TGames{{17, 0, 5, 36}}));
 }
 
+// A journal grown past the size followed is no longer read: what was read stands, and it says so.
+TEST(JournalPlay, AJournalTooLargeToFollowIsToldAndNotRead) {
+    const TScratchFolder folder;
+    TJournalPlay play(folder.Path() / "journal.csv");
+    play.Spin(5);
+    play.Read();
+    TJournalFollower follower({play.Path, "Стол 1", [&play] { play.Recorder->WaitWritten(); }},
+                              std::filesystem::file_size(play.Path) + 100);
+    EXPECT_EQ(GamesOf(follower.Update()), (TGames{{5}}));
+    EXPECT_FALSE(follower.TooLarge());
+    for (int number = 0; number < 5; ++number) {
+        play.Spin(number);
+    }
+    EXPECT_EQ(GamesOf(follower.Update()), (TGames{{5}}));
+    EXPECT_TRUE(follower.TooLarge());
+    TJournalFollower missing({folder.Path() / "none.csv", "Стол 1", {}});
+    EXPECT_TRUE(missing.Update().Games.empty());
+    EXPECT_FALSE(missing.TooLarge()); // a file not there is no file too large
+}
+
 // Random play, checked against a model that keeps the whole list of games after every step.
 TEST(JournalPlay, RandomPlayReadsBackAsPlayedAndScoresAsTheGame) {
     const TScratchFolder folder;

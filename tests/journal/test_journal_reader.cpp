@@ -28,16 +28,15 @@ std::string ThreeSpins() {
 // A journal of the first version as this program wrote it, byte for byte: every later program must
 // read it the same, whatever it writes itself.
 TEST(JournalReader, AFirstVersionJournalReadsAsItAlwaysHas) {
-    const std::string written =
-        "time,table,event,result,threshold,step,note,quintaro-journal-1\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,start,,,1,,b36441a1\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,spin,17,60,2,,0dec322e\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,reset,,,3,,49cc8a39\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,paste,0,51,3,,ed61f1c1\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,paste,36,51,3,,e87f44d8\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,undo,,,4,,973ee5f3\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,redo,,,5,,b72ea52d\n"
-        "2024-05-01T21:03:07+03:00,Стол 1,spin,5,66,6,,6622a444\n";
+    const std::string written = "time,table,event,result,threshold,step,note,quintaro-journal-1\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,start,,,1,,b36441a1\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,spin,17,60,2,,0dec322e\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,reset,,,3,,49cc8a39\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,paste,0,51,3,,ed61f1c1\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,paste,36,51,3,,e87f44d8\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,undo,,,4,,973ee5f3\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,redo,,,5,,b72ea52d\n"
+                                "2024-05-01T21:03:07+03:00,Стол 1,spin,5,66,6,,6622a444\n";
     const TJournalRead read = ReadJournalText(written);
     EXPECT_EQ(read.Problem, TJournalProblem::None);
     EXPECT_EQ(read.Version, 1);

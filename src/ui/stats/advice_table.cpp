@@ -193,7 +193,11 @@ void TAdviceTable::Draw() {
         FTable->SetRow(static_cast<int>(row), cells);
         HintRow(static_cast<int>(row), rows[row]);
     }
-    const QString sentence = ScoreSentence(rows.back());
+    const QString sentence =
+        Scope() == TScope::Journal && FJournal->TooLarge()
+            ? QString::fromUtf8("Журнал больше %1 МБ: здесь его советы не считаются.")
+                  .arg(TJournalFollower::kLargestFollowed >> 20)
+            : ScoreSentence(rows.back());
     if (FSentence->text() != sentence) {
         FSentence->setText(sentence);
         FSentence->setAccessibleName(sentence);
