@@ -83,12 +83,16 @@ void TJournalHomeTest::aGameWithoutAJournalWritesNothingInTheHomeFolder() {
     QCoreApplication::processEvents();
     QCOMPARE(FilesIn(home.path()), QStringList());
 
-    // The same check sees what the program writes once asked to: the journal's settings.
+    // The same check sees what the program writes once asked to: the journal's settings. Windows
+    // finds the user's folders through the shell, not the environment, so there the settings would
+    // land in the real profile: the check of the check is left to the other systems.
+#ifndef _WIN32
     const QTemporaryDir elsewhere;
     const auto fixture = ProgramLike();
     QVERIFY(fixture->Form().Journal().TurnOn(
         {elsewhere.filePath(QStringLiteral("journal.csv")), QStringLiteral("Стол 1")}));
     QVERIFY(!FilesIn(home.path()).isEmpty());
+#endif
 }
 
 QUINTARO_TEST_MAIN(TJournalHomeTest)
