@@ -263,6 +263,7 @@ void TFormPasteTest::editingTheTextReviewsItLive() {
 void TFormPasteTest::listPastTheLimitOffersANewGame() {
     TFormPlayer game(Form(), TInput::Handler);
     game.Play(Numbers(85));
+    SetThreshold(Form(), 57);
     const std::vector<int> list = Numbers(10, 3);
     ui::TPasteDialog* dialog = Paste(Form(), Listed(list));
     QVERIFY(dialog != nullptr);
@@ -279,9 +280,11 @@ void TFormPasteTest::listPastTheLimitOffersANewGame() {
     TFormPlayer fresh(Form());
     fresh.Follow(list);
     CHECKED(ExpectShows(Form(), fresh.Engine().Readout()));
-    // The reset and the list are one step.
+    // The reset and the list are one step, which leaves the slider alone, as does its undo.
+    QCOMPARE(Threshold(Form()), 57);
     Press(Form(), kUndoKey);
     CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    QCOMPARE(Threshold(Form()), 57);
 }
 
 void TFormPasteTest::listOverTheLimitAloneCannotBeEntered() {
