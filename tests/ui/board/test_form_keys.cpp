@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -696,9 +697,25 @@ void TFormKeysTest::boardTooltipTellsTheKeys() {
     QCOMPARE(tip, QStringLiteral("Клавиши:\n"
                                  "0–36, Enter — ввод · Esc — сброс набора\n"
                                  "Ctrl+Z — отмена · Ctrl+Y — повтор\n"
-                                 "F2 — статистика · Shift+F10 — меню\n"
-                                 "Ctrl+V — вставка · Ctrl+C — копия\n"
-                                 "F3 — проверка советника"));
+                                 "F10 — строка меню · F2 — статистика\n"
+                                 "Shift+F10 — меню поля · Ctrl+V — вставка\n"
+                                 "Ctrl+C — копия · F3 — проверка советника\n"
+                                 "F4 — проверка колеса"));
+    // Every command with keys stands there by one of them, a command added later included.
+    QStringList listedKeys;
+    for (const QString& line : tip.split(QLatin1Char('\n')).mid(1)) {
+        for (const QString& entry : line.split(QStringLiteral(" · "))) {
+            listedKeys << entry.section(QStringLiteral(" — "), 0, 0);
+        }
+    }
+    const auto listed = [&listedKeys](const QKeySequence& key) {
+        return listedKeys.contains(key.toString(QKeySequence::NativeText));
+    };
+    for (const QAction* action : Form().actions()) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        QVERIFY2(keys.isEmpty() || std::ranges::any_of(keys, listed),
+                 qPrintable(action->objectName()));
+    }
     // Short lines: none wider than a quarter of the smallest screen.
     const QFontMetrics metrics(QToolTip::font());
     for (const QString& line : tip.split(QLatin1Char('\n'))) {
