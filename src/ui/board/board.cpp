@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QPalette>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <string>
@@ -41,6 +42,10 @@ constexpr int kZeroHeight = 171;
 constexpr int kFirstColumnLeft = 72;
 constexpr int kPitch = 56; // one less than the tile, so neighbours share an edge pixel
 constexpr int kTileSize = 57;
+
+// A note under the history line: long enough to read a few words, short enough to be gone before
+// the next spin.
+constexpr int kNoteMilliseconds = 2500;
 
 const QRect kHistoryGeometry{kDockMargin, kDockMargin + kZeroHeight, kDockedWidth, kHistoryHeight};
 
@@ -139,6 +144,11 @@ void TBoardPanel::MarkPending(int number) {
         return;
     }
     FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
+}
+
+void TBoardPanel::ShowNote(const QString& text) {
+    QToolTip::showText(mapToGlobal(FHistoryLine->geometry().bottomLeft()), text, this, {},
+                       kNoteMilliseconds);
 }
 
 void TBoardPanel::ShowHistory(const QString& text) {

@@ -55,6 +55,10 @@ public:
     // told to the reader.
     void ShowHistory(const QString& text);
 
+    // A word for a moment, in a tooltip just under the history line, where the player looks:
+    // what a command did that shows nowhere on the board ("Скопировано: 3 результата").
+    void ShowNote(const QString& text);
+
 signals:
     void clicked(int number);
 

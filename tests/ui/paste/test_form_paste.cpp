@@ -12,10 +12,13 @@
 #include "ui/paste/paste_dialog.h"
 #include "ui/paste/paste_texts.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -24,6 +27,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <vector>
 
@@ -100,6 +104,42 @@ QString Listed(const std::vector<int>& numbers) {
     return words.join(QLatin1Char(' '));
 }
 
+// The toolkit's tooltip window while it shows; the test stops here if none does.
+const QWidget& ShownTooltip() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            return *window;
+        }
+    }
+    qFatal("No tooltip shows");
+}
+
+// Every text the window's controls show, each by its control's name; windows of their own, a
+// tooltip among them, are not the window's controls.
+QStringList ShownTexts(const QWidget& form) {
+    QStringList texts{form.windowTitle()};
+    for (const QWidget* control : form.findChildren<QWidget*>()) {
+        if (control->isWindow()) {
+            continue;
+        }
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            text = button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            text = group->title();
+        } else if (const auto* line = qobject_cast<const QStatusBar*>(control)) {
+            text = line->currentMessage();
+        } else if (const auto* memo = qobject_cast<const QTextEdit*>(control)) {
+            text = memo->toPlainText();
+        }
+        texts << control->objectName() + u'=' + text + u'|' + control->toolTip() + u'|' +
+                     control->accessibleDescription();
+    }
+    return texts;
+}
+
 QString CopiedResults(QWidget& form) {
     Clipboard().clear();
     Press(form, kCtrlC);
@@ -118,6 +158,8 @@ private slots:
     void copyThenPasteIntoANewGameGivesTheSameGame_data();
     void copyThenPasteIntoANewGameGivesTheSameGame();
     void copyOfAnEmptyGameLeavesTheClipboard();
+    void copySaysHowManyItCopied_data();
+    void copySaysHowManyItCopied();
     void badTokensDisableOkAndChangeNothing();
     void editingTheTextReviewsItLive();
     void listPastTheLimitOffersANewGame();
@@ -211,6 +253,42 @@ void TFormPasteTest::copyOfAnEmptyGameLeavesTheClipboard() {
     Clipboard().setText(QStringLiteral("kept"));
     Press(Form(), kCtrlC);
     QCOMPARE(Clipboard().text(), QStringLiteral("kept"));
+    QVERIFY(!QToolTip::isVisible()); // nothing copied, nothing said
+}
+
+void TFormPasteTest::copySaysHowManyItCopied_data() {
+    QTest::addColumn<int>("results");
+    QTest::addColumn<bool>("fromTheMenu"); // else the copy key
+    QTest::addColumn<QString>("note");
+    QTest::newRow("1, the key") << 1 << false << QStringLiteral("Скопировано: 1 результат");
+    QTest::newRow("3, the key") << 3 << false << QStringLiteral("Скопировано: 3 результата");
+    QTest::newRow("12, the menu") << 12 << true << QStringLiteral("Скопировано: 12 результатов");
+}
+
+// A tooltip just under the board's history line says so for a moment; the window's own texts
+// stay as they were.
+void TFormPasteTest::copySaysHowManyItCopied() {
+    QFETCH(int, results);
+    QFETCH(bool, fromTheMenu);
+    QFETCH(QString, note);
+    TFormPlayer game(Form(), TInput::Handler);
+    game.Play(Numbers(results));
+    const QStringList shown = ShownTexts(Form());
+    if (fromTheMenu) {
+        Control<QAction>(Form(), "CopyEntry")->trigger();
+    } else {
+        Press(Form(), kCtrlC);
+    }
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), note);
+    const auto* history = Control<QStatusBar>(Form(), "StatusBar1");
+    const QRect line(history->mapToGlobal(QPoint(0, 0)), history->size());
+    const QRect tip = ShownTooltip().geometry();
+    QVERIFY2(line.left() <= tip.left() && tip.right() <= line.right() && line.top() < tip.top() &&
+                 tip.top() <= line.bottom() + line.height(),
+             qPrintable(QStringLiteral("tooltip at %1,%2").arg(tip.left()).arg(tip.top())));
+    QCOMPARE(ShownTexts(Form()), shown);
+    QToolTip::hideText();
 }
 
 void TFormPasteTest::badTokensDisableOkAndChangeNothing() {
