@@ -3,6 +3,7 @@
 #include "ui/board/board.h"
 
 #include "ui/board/board_menu.h"
+#include "ui/board/board_note.h"
 #include "ui/board/tile_mark.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/colours.h"
@@ -17,7 +18,6 @@
 #include <QFrame>
 #include <QPalette>
 #include <QStatusBar>
-#include <QToolTip>
 
 #include <algorithm>
 #include <string>
@@ -43,9 +43,7 @@ constexpr int kFirstColumnLeft = 72;
 constexpr int kPitch = 56; // one less than the tile, so neighbours share an edge pixel
 constexpr int kTileSize = 57;
 
-// A note under the history line: long enough to read a few words, short enough to be gone before
-// the next spin.
-constexpr int kNoteMilliseconds = 2500;
+const QPoint kNoteOffset{8, 4};
 
 const QRect kHistoryGeometry{kDockMargin, kDockMargin + kZeroHeight, kDockedWidth, kHistoryHeight};
 
@@ -146,9 +144,13 @@ void TBoardPanel::MarkPending(int number) {
     FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
 }
 
+// Under the history line, a little in from its left end. Made on first use: most games never
+// need one.
 void TBoardPanel::ShowNote(const QString& text) {
-    QToolTip::showText(mapToGlobal(FHistoryLine->geometry().bottomLeft()), text, this, {},
-                       kNoteMilliseconds);
+    if (FNote == nullptr) {
+        FNote = new TBoardNote(this);
+    }
+    FNote->Show(text, FHistoryLine->geometry().bottomLeft() + kNoteOffset);
 }
 
 void TBoardPanel::ShowHistory(const QString& text) {

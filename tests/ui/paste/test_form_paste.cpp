@@ -9,6 +9,7 @@
 
 #include "game/result_list.h"
 #include "game/spin_game.h"
+#include "ui/board/board_note.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/paste/paste_texts.h"
 
@@ -27,7 +28,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QToolTip>
 
 #include <vector>
 
@@ -104,18 +104,8 @@ QString Listed(const std::vector<int>& numbers) {
     return words.join(QLatin1Char(' '));
 }
 
-// The toolkit's tooltip window while it shows; the test stops here if none does.
-const QWidget& ShownTooltip() {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QTipLabel") && window->isVisible()) {
-            return *window;
-        }
-    }
-    qFatal("No tooltip shows");
-}
-
-// Every text the window's controls show, each by its control's name; windows of their own, a
-// tooltip among them, are not the window's controls.
+// Every text the window's controls show, each by its control's name; windows of their own, the
+// board's note among them, are not the window's controls.
 QStringList ShownTexts(const QWidget& form) {
     QStringList texts{form.windowTitle()};
     for (const QWidget* control : form.findChildren<QWidget*>()) {
@@ -160,6 +150,7 @@ private slots:
     void copyOfAnEmptyGameLeavesTheClipboard();
     void copySaysHowManyItCopied_data();
     void copySaysHowManyItCopied();
+    void copyNoteGoesAfterAMoment();
     void badTokensDisableOkAndChangeNothing();
     void editingTheTextReviewsItLive();
     void listPastTheLimitOffersANewGame();
@@ -253,7 +244,7 @@ void TFormPasteTest::copyOfAnEmptyGameLeavesTheClipboard() {
     Clipboard().setText(QStringLiteral("kept"));
     Press(Form(), kCtrlC);
     QCOMPARE(Clipboard().text(), QStringLiteral("kept"));
-    QVERIFY(!QToolTip::isVisible()); // nothing copied, nothing said
+    QCOMPARE(Control<QLabel>(Form(), "BoardNote"), nullptr); // nothing copied, nothing said
 }
 
 void TFormPasteTest::copySaysHowManyItCopied_data() {
@@ -265,8 +256,8 @@ void TFormPasteTest::copySaysHowManyItCopied_data() {
     QTest::newRow("12, the menu") << 12 << true << QStringLiteral("Скопировано: 12 результатов");
 }
 
-// A tooltip just under the board's history line says so for a moment; the window's own texts
-// stay as they were.
+// A note just under the board's history line says so for a moment; the window's own texts stay
+// as they were.
 void TFormPasteTest::copySaysHowManyItCopied() {
     QFETCH(int, results);
     QFETCH(bool, fromTheMenu);
@@ -279,16 +270,29 @@ void TFormPasteTest::copySaysHowManyItCopied() {
     } else {
         Press(Form(), kCtrlC);
     }
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), note);
+    const auto* shownNote = Control<QLabel>(Form(), "BoardNote");
+    QVERIFY(shownNote != nullptr && shownNote->isVisible());
+    QCOMPARE(shownNote->text(), note);
     const auto* history = Control<QStatusBar>(Form(), "StatusBar1");
     const QRect line(history->mapToGlobal(QPoint(0, 0)), history->size());
-    const QRect tip = ShownTooltip().geometry();
-    QVERIFY2(line.left() <= tip.left() && tip.right() <= line.right() && line.top() < tip.top() &&
-                 tip.top() <= line.bottom() + line.height(),
-             qPrintable(QStringLiteral("tooltip at %1,%2").arg(tip.left()).arg(tip.top())));
+    const QRect place = shownNote->geometry();
+    QVERIFY2(line.left() <= place.left() && place.right() <= line.right() &&
+                 line.bottom() < place.top() && place.top() <= line.bottom() + line.height(),
+             qPrintable(QStringLiteral("note at %1,%2").arg(place.left()).arg(place.top())));
     QCOMPARE(ShownTexts(Form()), shown);
-    QToolTip::hideText();
+}
+
+// The note goes by itself, a click or the focus moved meanwhile.
+void TFormPasteTest::copyNoteGoesAfterAMoment() {
+    TFormPlayer game(Form(), TInput::Handler);
+    game.Play(Numbers(4));
+    Press(Form(), kCtrlC);
+    const auto* shownNote = Control<QLabel>(Form(), "BoardNote");
+    QVERIFY(shownNote->isVisible());
+    ClickTile(Form(), 9);
+    Press(Form(), QKeyCombination(Qt::Key_Tab));
+    QVERIFY(shownNote->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!shownNote->isVisible(), 2 * ui::TBoardNote::kMilliseconds);
 }
 
 void TFormPasteTest::badTokensDisableOkAndChangeNothing() {
