@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/desktop/display_guard.h"
 #include "ui/desktop/program_icon.h"
+#include "ui/desktop/toolkit_language.h"
 #include "ui/kit/fonts.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     GuardDisplayStart();
     QApplication application(argc, argv);
     EndDisplayGuard();
+    InstallToolkitTranslation(application);
     // The desktop matches the window to its entry, quintaro.desktop, by this
     // name, whatever the executable is called.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
