@@ -63,9 +63,7 @@ QString BadList() {
 // it counted when it read the parent, however the parent has changed since.
 class TReaderWalk {
 public:
-    explicit TReaderWalk(QWidget& root) : FRoot(&root) {
-        Expand(*QAccessible::queryAccessibleInterface(&root));
-    }
+    explicit TReaderWalk(QWidget& root) { Expand(*QAccessible::queryAccessibleInterface(&root)); }
 
     bool Done() const { return FQuestions.empty() || FAsked >= kMostQuestions; }
 
@@ -129,7 +127,6 @@ private:
     static void ReadCell(QAccessibleInterface* cell);
     static void ReadParts(QAccessibleInterface& node);
 
-    QPointer<QWidget> FRoot;
     std::deque<TQuestion> FQuestions;
     std::deque<QAccessible::Id> FRecent;
     std::set<QAccessible::Id> FKnown;
