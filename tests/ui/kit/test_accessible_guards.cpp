@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -145,6 +146,8 @@ void TAccessibleGuardsTest::cellsOutsideTheTableAreAnsweredAsAbsent_data() {
     QTest::newRow("below") << 3 << 3 << 0;
     QTest::newRow("right") << 3 << 0 << 2;
     QTest::newRow("far away") << 3 << 1'000'000 << 1'000'000;
+    QTest::newRow("at the ends of int")
+        << 3 << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
     QTest::newRow("emptied") << 0 << 0 << 0;
     QTest::newRow("shortened") << 1 << 2 << 1;
 }
@@ -221,6 +224,7 @@ void TAccessibleGuardsTest::tableChildrenEndAtTheirCount() {
         QVERIFY2(reader->child(index) == nullptr, qPrintable(QString::number(index)));
     }
     QCOMPARE(reader->child(-1), nullptr);
+    QCOMPARE(reader->child(std::numeric_limits<int>::max()), nullptr);
     for (int index = 0; index < now; ++index) {
         QAccessibleInterface* child = reader->child(index);
         QVERIFY(child != nullptr);
