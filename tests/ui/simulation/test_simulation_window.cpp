@@ -358,14 +358,12 @@ void TSimulationWindowTest::tableAndChartAreReadable() {
     QCOMPARE(cells->rowCount(), kThresholdCount);
     QAccessibleInterface* cell = cells->cellAt(7, 2);
     QCOMPARE(cell->text(QAccessible::Name), ui::ThresholdCells(Expected(settings), 58)[2]);
-    // The toolkit hands the header cells to the caller, unregistered: registered here, the
-    // toolkit deletes them.
+    // The header cells are the table's own: nothing to delete here.
     QStringList headers;
     for (const auto& list : {cell->tableCellInterface()->rowHeaderCells(),
                              cell->tableCellInterface()->columnHeaderCells()}) {
-        for (QAccessibleInterface* made : list) {
-            headers << made->text(QAccessible::Name).simplified();
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+        for (const QAccessibleInterface* header : list) {
+            headers << header->text(QAccessible::Name).simplified();
         }
     }
     QCOMPARE(headers, (QStringList{QString::fromUtf8("Порог 58"),
