@@ -52,7 +52,7 @@ void WriteOneEvent(benchmark::State& state) {
         history.RecordSpin(game, (move * 7) % 37, 60);
         recorder.WaitWritten();
         if (++move == 80) {
-            history.Reset(game);
+            history.Reset(game, 60);
             move = 0;
         }
     }

@@ -69,7 +69,7 @@ void TJournalPlay::Spin(int number, int threshold) {
 }
 
 void TJournalPlay::Reset() {
-    History.Reset(Game);
+    History.Reset(Game, 60);
 }
 
 void TJournalPlay::Paste(const std::vector<int>& numbers, bool newGame, int threshold) {

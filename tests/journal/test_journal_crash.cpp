@@ -36,7 +36,7 @@ int NumberAt(std::uint32_t place) {
     history.Observe(&recorder);
     for (std::uint32_t place = 0;; ++place) {
         if (place % 40 == 0 && place > 0) {
-            history.Reset(game);
+            history.Reset(game, 60);
         }
         history.RecordSpin(game, NumberAt(place), 60);
         recorder.WaitWritten();

@@ -57,6 +57,7 @@ public:
     ui::TForm1& Form() const { return *FForm; }
 
     QList<QUrl> Opened;
+    bool DesktopOpens = true; // whether the recording opener tells the link taken
     QStringList Errors;
     // Changes the window's options before Start builds it: the journal's choosers and settings.
     std::function<void(ui::TFormOptions&)> Adjust;
