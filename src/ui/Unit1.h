@@ -21,6 +21,7 @@ class QAction;
 namespace quintaro::ui {
 
 struct TFormCommand;
+class TGuideWindow;
 class TMenuBar;
 class TPasteDialog;
 class TSimulationWindow;
@@ -63,6 +64,8 @@ public slots:
     void ShowSimulation();
     // Opens "Проверка колеса", which only reads the game, or brings it back.
     void ShowWheelCheck();
+    // F1, or "Справка": opens the player's guide, or brings it to the front.
+    void ShowGuide();
     // F10: the menu bar worked from the keyboard, its first item lit.
     void OpenMenu();
 
@@ -115,6 +118,7 @@ private:
     TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     TSimulationWindow* FSimulation = nullptr; // made on first use too
+    TGuideWindow* FGuide = nullptr;           // the same
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
 };

@@ -606,7 +606,7 @@ void TFormKeysTest::boardTooltipTellsTheKeys() {
                                  "Ctrl+Z — отмена · Ctrl+Y — повтор\n"
                                  "F2 — статистика · Shift+F10 — меню\n"
                                  "Ctrl+V — вставка · Ctrl+C — копия\n"
-                                 "F3 — проверка советника"));
+                                 "F3 — проверка советника · F1 — справка"));
     // Short lines: none wider than a quarter of the smallest screen.
     const QFontMetrics metrics(QToolTip::font());
     for (const QString& line : tip.split(QLatin1Char('\n'))) {
