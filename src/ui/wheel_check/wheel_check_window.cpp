@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quintaro::ui {
@@ -62,8 +63,14 @@ QTableWidget* MakeTable(const char* name, const char* accessibleName) {
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // A wrapped cell's row is as tall as its lines at the width its column has now.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
+
+// A column is at most this many average characters wide; a longer cell wraps onto more lines, so
+// that one long sentence does not push the columns after it out of sight.
+constexpr int kWidestColumnCharacters = 56;
 
 void FillTable(QTableWidget& table, const TTextTable& text) {
     table.setColumnCount(static_cast<int>(text.Header.size()));
@@ -76,6 +83,10 @@ void FillTable(QTableWidget& table, const TTextTable& text) {
         }
     }
     table.resizeColumnsToContents();
+    const int widest = table.fontMetrics().averageCharWidth() * kWidestColumnCharacters;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        table.setColumnWidth(column, std::min(table.columnWidth(column), widest));
+    }
 }
 
 bool IsCsvName(const QString& path) {
