@@ -24,6 +24,7 @@ namespace quintaro::ui {
 
 struct TFormCommand;
 class TJournalKeeper;
+class TGuideWindow;
 class TMenuBar;
 class TPasteDialog;
 class TSimulationWindow;
@@ -68,6 +69,8 @@ public slots:
     void ShowSimulation();
     // Opens "Проверка колеса", which only reads the game, or brings it back.
     void ShowWheelCheck();
+    // F1, or "Справка": opens the player's guide, or brings it to the front.
+    void ShowGuide();
     // F10: the menu bar worked from the keyboard, its first item lit.
     void OpenMenu();
 
@@ -136,6 +139,7 @@ private:
     TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     TSimulationWindow* FSimulation = nullptr; // made on first use too
+    TGuideWindow* FGuide = nullptr;           // the same
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
     // Last, so that it goes first: its lines are written while the game it follows is still there.

@@ -28,6 +28,7 @@ std::vector<TFormCommand> BuildCommands() {
     const QList<QKeySequence> f3{QKeySequence(Qt::Key_F3)};
     const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
     const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
+    const QList<QKeySequence> help = KeysOf(QKeySequence::HelpContents, {});
     // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
     // clang-format off
     return {
@@ -53,6 +54,8 @@ std::vector<TFormCommand> BuildCommands() {
          &TForm1::StopJournal, kBoardMenu | kOtherWindows},
         {nullptr, "SaveGameEntry", "Сохранить игру…", {}, nullptr, nullptr, &TForm1::SaveGame,
          kBoardMenu | kOtherWindows},
+        {"GuideAction", "GuideEntry", "Справка", help, nullptr, "справка", &TForm1::ShowGuide,
+         kWindowKeys | kBoardMenu},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/board/board.h"
+#include "ui/guide/guide_window.h"
 #include "ui/readout/readout_groups.h"
 #include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
@@ -39,6 +40,14 @@ void TForm1::ShowWheelCheck() {
         TellJournal();
     }
     FWheelCheck->Open();
+}
+
+// The guide is read, not followed: it needs nothing of the game.
+void TForm1::ShowGuide() {
+    if (FGuide == nullptr) {
+        FGuide = new TGuideWindow(this, *FControls.Panel1);
+    }
+    FGuide->Open();
 }
 
 } // namespace quintaro::ui

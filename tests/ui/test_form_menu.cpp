@@ -110,13 +110,15 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
         (QStringList{QStringLiteral("Подробная статистика"), QStringLiteral("Вставить результаты…"),
                      QStringLiteral("Копировать результаты"), QStringLiteral("Проверка советника"),
                      QStringLiteral("Проверка колеса…"), QStringLiteral("Вести журнал…"),
-                     QStringLiteral("Остановить журнал"), QStringLiteral("Сохранить игру…")}));
+                     QStringLiteral("Остановить журнал"), QStringLiteral("Сохранить игру…"),
+                     QStringLiteral("Справка")}));
     QCOMPARE(keys, (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"),
                                 QStringLiteral("Ctrl+C"), QStringLiteral("F3"),
-                                QStringLiteral("F4"), QString(), QString(), QString()}));
+                                QStringLiteral("F4"), QString(), QString(), QString(),
+                                QStringLiteral("F1")}));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
     QVERIFY(spoken != nullptr);
-    QCOMPARE(spoken->childCount(), 8);
+    QCOMPARE(spoken->childCount(), captions.size());
     for (int entry = 0; entry < spoken->childCount(); ++entry) {
         QCOMPARE(spoken->child(entry)->text(QAccessible::Name), captions[entry]);
         QCOMPARE(spoken->child(entry)->role(), QAccessible::MenuItem);
