@@ -138,13 +138,7 @@ QString LeftOutLine(qsizetype leftOut) {
 }
 
 QString NormalisedPaste(const QString& text) {
-    QString folded = text.normalized(QString::NormalizationForm_KC);
-    for (QChar& character : folded) {
-        if (character.category() == QChar::Number_DecimalDigit && character.unicode() > 0x7F) {
-            character = QChar(u'0' + character.digitValue());
-        }
-    }
-    return folded;
+    return QString::fromStdString(FoldedText(text.toStdString()));
 }
 
 TPasteView ViewPaste(const TPasteVerdict& verdict) {
