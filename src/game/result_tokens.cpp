@@ -102,17 +102,17 @@ std::optional<int> ResultOfToken(std::string_view token) {
 
 namespace {
 
-// The Unicode block of control pictures draws each C0 control and DEL visibly.
-constexpr char32_t kControlPictures = 0x2400;
-constexpr char32_t kDeletePicture = 0x2421;
-
+// A control character is shown by its code, "U+0001", which every font draws.
 void AppendShown(std::string_view character, std::string& shown) {
     const auto byte = static_cast<unsigned char>(character.front());
-    if (IsControlByte(byte)) {
-        AppendUtf8(byte == 0x7F ? kDeletePicture : kControlPictures + byte, shown);
-    } else {
+    if (!IsControlByte(byte)) {
         shown.append(character);
+        return;
     }
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    shown += "U+00";
+    shown += kHexDigits[byte >> 4];
+    shown += kHexDigits[byte & 0xF];
 }
 
 } // namespace

@@ -51,7 +51,7 @@ std::optional<int> ResultOfToken(std::string_view token);
 inline constexpr std::size_t kShownTokenLength = 16;
 
 // A bad token's text as it is shown: its first kShownTokenLength characters, whole UTF-8
-// sequences only, with an ellipsis where it goes on; a control character as its picture ("␁").
+// sequences only, with an ellipsis where it goes on; a control character by its code ("U+0001").
 std::string ShownTokenText(std::string_view token);
 
 } // namespace quintaro

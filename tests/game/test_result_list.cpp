@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "19 3\x7f",
                    false,
                    {5, 7, 12, 19, 3},
-                   {{4, "␁"}, {7, "␡"}}},
+                   {{4, "U+0001"}, {7, "U+007F"}}},
         TParseCase{"a_mark_opening_the_text_is_no_token",
                    "\xEF\xBB\xBF"
                    "5 6 \xEF\xBB\xBF"

@@ -54,10 +54,10 @@ TEST(FoldedText, FoldsOnceAndLeavesTheRestAsWritten) {
     EXPECT_EQ(FoldedView(ascii, buffer).data(), ascii.data()); // no copy where nothing folds
 }
 
-TEST(ShownTokenText, CutsWholeCharactersAndDrawsControls) {
-    EXPECT_EQ(ShownTokenText("\x01"), "␁");
-    EXPECT_EQ(ShownTokenText("\x7F"), "␡");
-    EXPECT_EQ(ShownTokenText(std::string(1, '\0')), "␀");
+TEST(ShownTokenText, CutsWholeCharactersAndNamesControls) {
+    EXPECT_EQ(ShownTokenText("\x01"), "U+0001");
+    EXPECT_EQ(ShownTokenText("\x7F"), "U+007F");
+    EXPECT_EQ(ShownTokenText(std::string(1, '\0')), "U+0000");
     EXPECT_EQ(ShownTokenText("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"), "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…");
     EXPECT_EQ(ShownTokenText("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"), "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
 }

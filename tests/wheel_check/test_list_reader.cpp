@@ -331,10 +331,10 @@ TEST(ListReader, TakesAPastedControlCharacterAsABadEntry) {
     ASSERT_TRUE(read.has_value());
     EXPECT_FALSE(read->Binary);
     EXPECT_EQ(read->Tally.Total(), 6U);
-    EXPECT_EQ(read->BadEntries, (std::vector<TBadEntry>{{1, 4, "␁"}}));
+    EXPECT_EQ(read->BadEntries, (std::vector<TBadEntry>{{1, 4, "U+0001"}}));
     const TResultList paste = ParseResultList(text, false);
     EXPECT_EQ(paste.Numbers.size(), read->Tally.Total());
-    EXPECT_EQ(paste.BadTokens, (std::vector<TBadToken>{{4, "␁"}}));
+    EXPECT_EQ(paste.BadTokens, (std::vector<TBadToken>{{4, "U+0001"}}));
 
     const std::optional<TListRead> file = ReadListText(text, kText, progress);
     EXPECT_TRUE(file->Binary);

@@ -197,7 +197,9 @@ QWidget* TWheelCheckWindow::BuildBadEntries() {
     connect(AddButton(*row, "DiscardButton", "Отб&росить список"), &QPushButton::clicked, this,
             [this] {
                 DiscardPending();
-                Settle(Text("Список отброшен: исправьте файл и откройте его снова."));
+                Settle(FReadingClipboard
+                           ? Text("Список отброшен: исправьте его и вставьте снова.")
+                           : Text("Список отброшен: исправьте файл и откройте его снова."));
             });
     row->addStretch(1);
     layout->addLayout(row);
@@ -444,8 +446,9 @@ void TWheelCheckWindow::FinishReading(TFileRead read) {
         FBadList->setPlainText(BadEntriesText(read.List));
         FBadGroup->show();
         ShowSummary(summary);
-        Settle(Text("Записей, которые не результаты: %1. Пропустите их или исправьте файл.")
-                   .arg(GroupedCount(read.List.BadCount)));
+        Settle(Text("Записей, которые не результаты: %1. Пропустите их или исправьте %2.")
+                   .arg(GroupedCount(read.List.BadCount),
+                        FReadingClipboard ? Text("список") : Text("файл")));
         FPendingSummary = summary;
         FPending = std::move(read.List);
         return;
