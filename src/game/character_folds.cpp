@@ -7,14 +7,15 @@
 #include "game/utf8_text.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 namespace quintaro {
 
 namespace {
 
 // The run of the table that holds the code, if one does: the last that starts at or before it.
-template <class TRun, std::size_t Size>
-const TRun* RunOf(const std::array<TRun, Size>& runs, char32_t code) {
+template <class TRun> const TRun* RunOf(std::span<const TRun> runs, char32_t code) {
     const auto after =
         std::upper_bound(runs.begin(), runs.end(), code,
                          [](char32_t wanted, const TRun& run) { return wanted < run.First; });
@@ -24,7 +25,7 @@ const TRun* RunOf(const std::array<TRun, Size>& runs, char32_t code) {
     return &*std::prev(after);
 }
 
-constexpr bool IsSorted(const auto& runs) {
+template <class TRun> constexpr bool IsSorted(std::span<const TRun> runs) {
     for (std::size_t i = 1; i < runs.size(); ++i) {
         if (runs[i].First <= runs[i - 1].Last) {
             return false;
@@ -32,7 +33,8 @@ constexpr bool IsSorted(const auto& runs) {
     }
     return true;
 }
-static_assert(IsSorted(kFoldRuns) && IsSorted(kNumberRuns), "the runs are searched by halves");
+static_assert(IsSorted<TFoldRun>(kFoldRuns) && IsSorted<TNumberRun>(kNumberRuns),
+              "the runs are searched by halves");
 
 } // namespace
 
@@ -40,11 +42,11 @@ bool AppendCharacterFold(char32_t code, std::string& out) {
     if (code < 0x80) {
         return false;
     }
-    if (const TFoldRun* run = RunOf(kFoldRuns, code)) {
+    if (const TFoldRun* run = RunOf<TFoldRun>(kFoldRuns, code)) {
         AppendUtf8(run->Fold + run->Step * (code - run->First), out);
         return true;
     }
-    if (const TNumberRun* run = RunOf(kNumberRuns, code)) {
+    if (const TNumberRun* run = RunOf<TNumberRun>(kNumberRuns, code)) {
         AppendDecimal(out, run->Number + static_cast<int>(code - run->First));
         out += run->Suffix;
         return true;
