@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -28,12 +29,20 @@ std::string_view FieldToken(std::string_view field, std::string& buffer) {
     return Trimmed(FoldedView(field, buffer));
 }
 
+// Eight bytes at a time: every piece of a long file is looked at once more.
 bool IsAscii(std::string_view bytes) {
-    unsigned char seen = 0;
-    for (const char c : bytes) {
-        seen |= static_cast<unsigned char>(c);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (; at + sizeof seen <= bytes.size(); at += sizeof seen) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        seen |= word;
     }
-    return seen < 0x80;
+    for (; at < bytes.size(); ++at) {
+        seen |= static_cast<unsigned char>(bytes[at]);
+    }
+    return (seen & kHighBits) == 0;
 }
 
 // A token or field kept only to the cap may end inside a UTF-8 sequence: the part is dropped.
@@ -119,10 +128,9 @@ void TListReader::TakeToken(std::string_view token, bool ended) {
     }
 }
 
-// A byte no text of the source has: it ends the reading.
-bool TListReader::EndsReading(char byte) const {
-    return kTokenBytes[static_cast<unsigned char>(byte)] == TTokenByte::Control &&
-           (FOptions.Source == TListSource::File || byte == '\0');
+// A control character no text of the source has: it ends the reading.
+bool TListReader::EndsReading(char control) const {
+    return FOptions.Source == TListSource::File || control == '\0';
 }
 
 void TListReader::ScanText(std::string_view text) {
@@ -137,7 +145,9 @@ void TListReader::ScanText(std::string_view text) {
         // A token is ended by a separator, a line break or a control character that is a token
         // of its own; a byte that ends the reading ends it instead, the token with it.
         if (at > start || at == text.size()) {
-            TakeToken(text.substr(start, at - start), at < text.size() && !EndsReading(text[at]));
+            const bool ended =
+                at < text.size() && (kind(at) != TTokenByte::Control || !EndsReading(text[at]));
+            TakeToken(text.substr(start, at - start), ended);
             continue;
         }
         switch (kind(at)) {
@@ -199,7 +209,7 @@ void TListReader::Decide(std::string_view head) {
     Scan(head.substr(guess.MarkLength));
 }
 
-// The text as UTF-8; a piece of ASCII where nothing waits is its own, without a copy.
+// The piece as UTF-8, by the encoding decided.
 std::string_view TListReader::Decoded(std::string_view bytes) {
     FDecoded.clear();
     if (FUtf16) {
@@ -210,7 +220,8 @@ std::string_view TListReader::Decoded(std::string_view bytes) {
     return FDecoded;
 }
 
-// The fast way, for the long lists of digits a file mostly is: ASCII is read as it is.
+// The fast way, for the long lists of digits a file mostly is: a piece of ASCII where nothing
+// waits is its own text, neither decoded nor folded, without a copy.
 void TListReader::Scan(std::string_view bytes) {
     const bool plain = !FUtf16 && FEightBitDecoder.Idle() && IsAscii(bytes);
     ScanDecoded(plain ? bytes : Decoded(bytes), plain);
@@ -246,12 +257,12 @@ TListRead TListReader::Finish() {
     if (!FDecided) {
         Decide(FHead);
     }
-    if (!FUtf16) {
-        if (!FRead.Binary) {
-            FDecoded.clear();
-            FEightBitDecoder.Finish(FDecoded);
-            ScanDecoded(FDecoded, false);
-        }
+    // A binary text keeps the encoding its head was guessed in: the decoder may have read past
+    // the byte that ended the reading, as far as the piece went.
+    if (!FUtf16 && !FRead.Binary) {
+        FDecoded.clear();
+        FEightBitDecoder.Finish(FDecoded);
+        ScanDecoded(FDecoded, false);
         FRead.Encoding = FEightBitDecoder.Encoding();
     }
     if (!FRead.Binary) {
@@ -353,10 +364,6 @@ char MostUsedDelimiter(std::string_view firstLine) {
     }
     return best;
 }
-
-} // namespace
-
-namespace {
 
 // The head as UTF-8, whatever its encoding; a sequence its cut ends inside is left out.
 std::string DecodedHead(std::string_view head, bool& binary) {

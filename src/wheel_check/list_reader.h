@@ -101,7 +101,7 @@ private:
     void Scan(std::string_view bytes);
     void ScanDecoded(std::string_view text, bool plain);
     std::string_view Decoded(std::string_view bytes);
-    bool EndsReading(char byte) const;
+    bool EndsReading(char control) const;
     void ScanText(std::string_view text);
     void ScanCsv(std::string_view text);
     void TakeToken(std::string_view token, bool ended);
