@@ -340,19 +340,18 @@ QString FileProblemText(TFileProblem problem, const QString& fileName) {
     return *text == '\0' ? QString() : Text(text).arg(fileName);
 }
 
+// In the order of TFileProblem, as the file's problems above; the others never arise here.
 QString ClipboardProblemText(TFileProblem problem) {
-    switch (problem) {
-    case TFileProblem::Missing:
-        return Text("В буфере обмена нет текста.");
-    case TFileProblem::Binary:
-        return Text("В буфере обмена не текст: похоже, это двоичные данные.");
-    case TFileProblem::Empty:
-        return Text("В буфере обмена нет ни одного результата.");
-    case TFileProblem::Cancelled:
-        return Text("Чтение буфера обмена отменено.");
-    default:
-        return {};
-    }
+    constexpr std::array<const char*, 8> kProblems{
+        "",
+        "В буфере обмена нет текста.",
+        "",
+        "",
+        "",
+        "В буфере обмена нет ни одного результата.",
+        "В буфере обмена не текст: похоже, это двоичные данные.",
+        "Чтение буфера обмена отменено."};
+    return Text(kProblems[static_cast<std::size_t>(problem)]);
 }
 
 QString WheelChartDescription(const TWheelReport& report) {

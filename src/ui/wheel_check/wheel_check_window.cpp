@@ -2,6 +2,7 @@
 // The wheel check window: its reading on a worker, its verdict, charts and tables.
 #include "ui/wheel_check/wheel_check_window.h"
 
+#include "ui/kit/readable_widgets.h"
 #include "ui/wheel_check/deviation_charts.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
@@ -147,12 +148,8 @@ QWidget* TWheelCheckWindow::BuildSources() {
     FStatus->setFocusPolicy(Qt::TabFocus);
     column->addWidget(FStatus);
     // The verdict's status replaces the reading's; what was read stays here beside it.
-    FSummary = new QLabel;
-    FSummary->setObjectName(QStringLiteral("ReadSummary"));
+    FSummary = ReadableLabel(box, "ReadSummary");
     FSummary->setAccessibleName(Text("Что прочитано"));
-    FSummary->setWordWrap(true);
-    FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FSummary->setFocusPolicy(Qt::TabFocus);
     FSummary->hide();
     column->addWidget(FSummary);
     return box;
