@@ -3,6 +3,7 @@
 #include "ui/paste/paste_texts.h"
 
 #include "game/game_results.h"
+#include "game/result_tokens.h"
 #include "ui/kit/russian_words.h"
 
 #include <QStringList>
