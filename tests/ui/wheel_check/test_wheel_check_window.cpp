@@ -4,8 +4,8 @@
 // were; a file with bad entries waits for the user's choice; each bad file and each clipboard
 // that gives nothing gets its message; a control character pasted is a bad entry with every
 // result around it kept; what was read stays beside the verdict with what it added; a long
-// reading stops on Cancel; a CSV table is read by the column chosen; and every control and chart
-// is named for a screen reader.
+// reading stops on Cancel; a CSV table is read by the column chosen; every control and chart is
+// named for a screen reader; and a long statistic wraps in its cell.
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
@@ -27,8 +27,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -111,6 +113,7 @@ private slots:
     void cancelStopsALongReading();
     void csvIsReadByTheChosenColumn();
     void controlsAndChartsAreNamed();
+    void longStatisticsWrapAndKeepThePValuesInSight();
 };
 
 void TWheelCheckWindowTest::openedByF4AndByTheBoardsMenu() {
@@ -145,6 +148,7 @@ void TWheelCheckWindowTest::addThisGameLeavesTheGameAsItWas() {
     Form().Undo(); // the game's own undo still takes back its own last result
     QCOMPARE(CopiedResults(Form()), QStringLiteral("9 0 26"));
     QCOMPARE(window.Tally().Total(), 4U);
+    QVERIFY(!Control<QProgressBar>(window, "WheelCheckProgress")->isTextVisible()); // no "100 %"
 }
 
 void TWheelCheckWindowTest::badEntriesWaitForTheUsersChoice() {
@@ -274,9 +278,14 @@ void TWheelCheckWindowTest::cancelStopsALongReading() {
     QVERIFY(window.Busy());
     QVERIFY(Control<QAbstractButton>(window, "CancelButton")->isEnabled());
     QVERIFY(!Control<QAbstractButton>(window, "OpenFileButton")->isEnabled());
+    const auto* progress = Control<QProgressBar>(window, "WheelCheckProgress");
+    QVERIFY(progress->isTextVisible());
+    QVERIFY(progress->text().endsWith(QStringLiteral("\u00A0%")));
     Control<QAbstractButton>(window, "CancelButton")->click();
     CHECKED(WaitSettled(window, settled));
     QCOMPARE(Status(window), QStringLiteral("Чтение файла «long.txt» отменено."));
+    QCOMPARE(progress->value(), progress->minimum());
+    QVERIFY(!progress->isTextVisible()); // no "0 %" either
     QCOMPARE(window.Tally().Total(), 0U);
     QVERIFY(Control<QAbstractButton>(window, "OpenFileButton")->isEnabled());
 }
@@ -319,6 +328,22 @@ void TWheelCheckWindowTest::controlsAndChartsAreNamed() {
     QCOMPARE(tests->rowCount(), 12);
     QCOMPARE(tests->item(0, 0)->text(), QStringLiteral("Числа"));
     QCOMPARE(tests->item(0, 3)->text(), QStringLiteral("мало спинов: тест ещё неприменим"));
+}
+
+// The neighbour test's sentence is longer than the window is wide: it wraps in its cell, and the
+// p-values stay in sight without scrolling sideways.
+void TWheelCheckWindowTest::longStatisticsWrapAndKeepThePValuesInSight() {
+    ClickTiles(Form(), {32, 15, 19});
+    ui::TWheelCheckWindow& window = Opened();
+    QSignalSpy settled(&window, &ui::TWheelCheckWindow::settled);
+    window.AddGame();
+    CHECKED(WaitSettled(window, settled));
+    auto* tests = Control<QTableWidget>(window, "TestsTable");
+    Control<QTabWidget>(window, "WheelCheckTabs")->setCurrentWidget(tests);
+    const int neighbours = tests->rowCount() - 1;
+    QVERIFY(tests->item(neighbours, 1)->text().startsWith(QStringLiteral("Число выпало")));
+    QTRY_VERIFY(tests->rowHeight(neighbours) > tests->rowHeight(1)); // Дюжины: one line
+    QVERIFY(tests->columnViewportPosition(2) + tests->columnWidth(2) <= tests->viewport()->width());
 }
 
 QUINTARO_TEST_MAIN(TWheelCheckWindowTest)
