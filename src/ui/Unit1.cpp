@@ -86,10 +86,10 @@ void TForm1::Redo() {
 }
 
 // Nothing to take back, or to bring back, is a step not taken.
-std::optional<THistoryStep> TForm1::StepHistory(THistoryMove move) {
+std::optional<THistoryStep> TForm1::StepHistory(THistoryMove direction) {
     std::optional<THistoryStep> taken;
-    TakeStep([this, move, &taken] {
-        taken = (FHistory.*move)(FGame);
+    TakeStep([this, direction, &taken] {
+        taken = (FHistory.*direction)(FGame);
         return taken.has_value();
     });
     return taken;

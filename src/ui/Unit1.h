@@ -123,7 +123,7 @@ private:
     void ShowGame();
     // Undo or redo of the game's history.
     using THistoryMove = std::optional<THistoryStep> (TGameHistory::*)(TSpinGame&);
-    std::optional<THistoryStep> StepHistory(THistoryMove move);
+    std::optional<THistoryStep> StepHistory(THistoryMove direction);
     void TakeStep(const std::function<bool()>& step);
     void EnterPaste(const TPasteVerdict& verdict);
     QString ProgramFile(const char* name) const;

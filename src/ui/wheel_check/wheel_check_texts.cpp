@@ -307,19 +307,46 @@ QString VerdictText(const TWheelReport& report) {
     return paragraphs.join(Text("\n\n"));
 }
 
-QString ReadSummaryText(const TListRead& read) {
-    constexpr std::array<const char*, 4> kEncodings{"UTF-8", "UTF-16 LE", "UTF-16 BE",
-                                                    "Windows-1251"};
+namespace {
+
+// "прочитано 3 результата из 2 строк", and the header skipped after the sentence.
+QString ReadText(const TListRead& read, const QString& encoding) {
+    const std::uint64_t results = read.Tally.Total();
     QString text =
-        Text("Прочитано %1 из %2 (%3).")
-            .arg(GroupedCount(read.Tally.Total()) + u' ' +
-                     WordFor(read.Tally.Total(), "результат", "результата", "результатов"),
+        Text("прочитано %1 из %2%3.")
+            .arg(GroupedCount(results) + u' ' +
+                     WordFor(results, "результат", "результата", "результатов"),
                  GroupedCount(read.Lines) + u' ' + WordFor(read.Lines, "строки", "строк", "строк"),
-                 Text(kEncodings[static_cast<std::size_t>(read.Encoding)]));
+                 encoding.isEmpty() ? QString() : Text(" (%1)").arg(encoding));
     if (!read.Header.empty()) {
         text += Text(" Заголовок «%1» пропущен.").arg(QString::fromStdString(read.Header));
     }
     return text;
+}
+
+} // namespace
+
+QString FileSummaryText(const QString& fileName, const TListRead& read) {
+    constexpr std::array<const char*, 4> kEncodings{"UTF-8", "UTF-16 LE", "UTF-16 BE",
+                                                    "Windows-1251"};
+    return Text("«%1»: ").arg(fileName) +
+           ReadText(read, Text(kEncodings[static_cast<std::size_t>(read.Encoding)]));
+}
+
+QString ClipboardSummaryText(const TListRead& read) {
+    return Text("Буфер обмена: ") + ReadText(read, QString());
+}
+
+QString GameSummaryText() {
+    return Text("Результаты этой игры.");
+}
+
+QString AddedText(std::uint64_t added, std::uint64_t total) {
+    return Text("Добавлено: %1 · всего: %2.").arg(GroupedCount(added), GroupedCount(total));
+}
+
+QString SkippedText(std::uint64_t skipped) {
+    return Text("Пропущено записей, которые не результаты: %1.").arg(GroupedCount(skipped));
 }
 
 QString BadEntriesText(const TListRead& read) {
@@ -349,6 +376,20 @@ QString FileProblemText(TFileProblem problem, const QString& fileName) {
         "Чтение файла «%1» отменено."};
     const char* text = kProblems[static_cast<std::size_t>(problem)];
     return *text == '\0' ? QString() : Text(text).arg(fileName);
+}
+
+// In the order of TFileProblem, as the file's problems above; the others never arise here.
+QString ClipboardProblemText(TFileProblem problem) {
+    constexpr std::array<const char*, 8> kProblems{
+        "",
+        "В буфере обмена нет текста.",
+        "",
+        "",
+        "",
+        "В буфере обмена нет ни одного результата.",
+        "В буфере обмена не текст: похоже, это двоичные данные.",
+        "Чтение буфера обмена отменено."};
+    return Text(kProblems[static_cast<std::size_t>(problem)]);
 }
 
 QString WheelChartDescription(const TWheelReport& report) {

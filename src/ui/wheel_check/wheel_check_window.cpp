@@ -2,8 +2,8 @@
 // The wheel check window: its reading on a worker, its verdict, charts and tables.
 #include "ui/wheel_check/wheel_check_window.h"
 
-#include "game/result_list.h"
 #include "ui/kit/progress_bar.h"
+#include "ui/kit/readable_widgets.h"
 #include "ui/wheel_check/deviation_charts.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
@@ -94,19 +94,6 @@ bool IsCsvName(const QString& path) {
     return suffix == u"csv" || suffix == u"tsv";
 }
 
-// The column whose preview cells are most often results: the likely column of results.
-int LikelyColumn(const TCsvPreview& preview) {
-    std::vector<int> results;
-    for (const auto& row : preview.Rows) {
-        results.resize(std::max(results.size(), row.size()));
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            results[column] += ResultOfToken(row[column]) ? 1 : 0;
-        }
-    }
-    const auto best = std::max_element(results.begin(), results.end());
-    return best == results.end() ? 0 : static_cast<int>(best - results.begin());
-}
-
 std::filesystem::path FileSystemPath(const QString& path) {
 #ifdef _WIN32
     return std::filesystem::path(path.toStdWString());
@@ -176,6 +163,11 @@ QWidget* TWheelCheckWindow::BuildSources() {
     FJournalNote->setObjectName(QStringLiteral("JournalNote"));
     FJournalNote->setWordWrap(true);
     column->addWidget(FJournalNote);
+    // The verdict's status replaces the reading's; what was read stays here beside it.
+    FSummary = ReadableLabel(box, "ReadSummary");
+    FSummary->setAccessibleName(Text("Что прочитано"));
+    FSummary->hide();
+    column->addWidget(FSummary);
     return box;
 }
 
@@ -218,7 +210,9 @@ QWidget* TWheelCheckWindow::BuildBadEntries() {
     connect(AddButton(*row, "DiscardButton", "Отб&росить список"), &QPushButton::clicked, this,
             [this] {
                 DiscardPending();
-                Settle(Text("Список отброшен: исправьте файл и откройте его снова."));
+                Settle(FReadingClipboard
+                           ? Text("Список отброшен: исправьте его и вставьте снова.")
+                           : Text("Список отброшен: исправьте файл и откройте его снова."));
             });
     row->addStretch(1);
     layout->addLayout(row);
@@ -297,6 +291,7 @@ void TWheelCheckWindow::TakeFile(const QString& path) {
         return;
     }
     DiscardPending();
+    ShowSummary({});
     FCsvGroup->hide();
     if (TakeJournalFile(path)) {
         return;
@@ -337,7 +332,7 @@ void TWheelCheckWindow::ShowPreview(const QString& path) {
         FColumn->addItem(Text("%1").arg(column + 1));
     }
     FillTable(*FPreview, table);
-    FColumn->setCurrentIndex(LikelyColumn(preview));
+    FColumn->setCurrentIndex(static_cast<int>(preview.LikelyColumn));
     FCsvPath = path;
     FCsvDelimiter = preview.Delimiter;
     FCsvGroup->show();
@@ -357,23 +352,33 @@ void TWheelCheckWindow::ReadChosenColumn() {
                  QFileInfo(FCsvPath).fileName());
 }
 
+// Read as the paste dialog reads it: a stray control character is a bad entry, named by its line
+// and place, and the results around it are kept.
 void TWheelCheckWindow::TakeClipboard() {
     if (Busy()) {
         return;
     }
     DiscardPending();
+    ShowSummary({});
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (clipboard == nullptr || !clipboard->hasText()) {
+        Settle(ClipboardProblemText(TFileProblem::Missing));
+        return;
+    }
     StartReading(
-        [text = QGuiApplication::clipboard()->text().toStdString()](TCheckProgress& progress) {
-            std::optional<TListRead> read = ReadListText(text, TReadOptions{}, progress);
+        [text = clipboard->text().toStdString()](TCheckProgress& progress) {
+            TReadOptions options;
+            options.Source = TListSource::Pasted;
+            std::optional<TListRead> read = ReadListText(text, options, progress);
             TFileRead result;
-            result.Problem = !read ? TFileProblem::Cancelled : TFileProblem::None;
+            result.Problem = !read          ? TFileProblem::Cancelled
+                             : read->Binary ? TFileProblem::Binary
+                             : read->Tally.Total() == 0 && read->BadCount == 0 ? TFileProblem::Empty
+                                                                               : TFileProblem::None;
             result.List = read ? std::move(*read) : TListRead{};
-            if (read && result.List.Tally.Total() == 0 && result.List.BadCount == 0) {
-                result.Problem = TFileProblem::Empty;
-            }
             return result;
         },
-        Text("буфер обмена"));
+        Text("буфер обмена"), true);
 }
 
 void TWheelCheckWindow::AddGame() {
@@ -388,7 +393,7 @@ void TWheelCheckWindow::AddGame() {
         Settle(Text("В этой игре ещё нет результатов."));
         return;
     }
-    Accept(game);
+    Accept(game, GameSummaryText());
 }
 
 void TWheelCheckWindow::Clear() {
@@ -396,6 +401,7 @@ void TWheelCheckWindow::Clear() {
         return;
     }
     DiscardPending();
+    ShowSummary({});
     FTally = TSpinTally();
     FReport.reset();
     FVerdict->clear();
@@ -408,8 +414,9 @@ void TWheelCheckWindow::Clear() {
 }
 
 void TWheelCheckWindow::StartReading(std::function<TFileRead(TCheckProgress&)> work,
-                                     const QString& name) {
+                                     const QString& name, bool clipboard) {
     FReadName = name;
+    FReadingClipboard = clipboard;
     ShowStatus(Text("Чтение: %1…").arg(name));
     SetBusy(true);
     FReadJob.Start(std::move(work));
@@ -435,6 +442,10 @@ void TWheelCheckWindow::Poll() {
     }
 }
 
+QString TWheelCheckWindow::ReadSummary(const TListRead& read) const {
+    return FReadingClipboard ? ClipboardSummaryText(read) : FileSummaryText(FReadName, read);
+}
+
 // A list with bad entries waits: nothing is checked until the user skips them or fixes the file.
 void TWheelCheckWindow::FinishReading(TFileRead read) {
     if (FJournalRead) {
@@ -442,28 +453,24 @@ void TWheelCheckWindow::FinishReading(TFileRead read) {
         return;
     }
     SetBusy(false);
-    const bool fromClipboard = FReadName == Text("буфер обмена");
-    if (fromClipboard && read.Problem == TFileProblem::Empty) {
-        Settle(Text("В буфере обмена нет ни одного результата."));
-        return;
-    }
     if (read.Problem != TFileProblem::None) {
-        Settle(read.Problem == TFileProblem::Cancelled && fromClipboard
-                   ? Text("Чтение буфера обмена отменено.")
-                   : FileProblemText(read.Problem, FReadName));
+        Settle(FReadingClipboard ? ClipboardProblemText(read.Problem)
+                                 : FileProblemText(read.Problem, FReadName));
         return;
     }
+    const QString summary = ReadSummary(read.List);
     if (read.List.BadCount > 0) {
         FBadList->setPlainText(BadEntriesText(read.List));
         FBadGroup->show();
-        Settle(ReadSummaryText(read.List) +
-               Text(" Записей, которые не результаты: %1. Пропустите их или исправьте файл.")
-                   .arg(GroupedCount(read.List.BadCount)));
+        ShowSummary(summary);
+        Settle(Text("Записей, которые не результаты: %1. Пропустите их или исправьте %2.")
+                   .arg(GroupedCount(read.List.BadCount),
+                        FReadingClipboard ? Text("список") : Text("файл")));
+        FPendingSummary = summary;
         FPending = std::move(read.List);
         return;
     }
-    ShowStatus(ReadSummaryText(read.List));
-    Accept(read.List.Tally);
+    Accept(read.List.Tally, summary);
 }
 
 void TWheelCheckWindow::FinishCheck(std::optional<TWheelReport> report) {
@@ -478,8 +485,9 @@ void TWheelCheckWindow::FinishCheck(std::optional<TWheelReport> report) {
     Settle(Text("Проверено: %1.").arg(GroupedCount(FTally.Total())));
 }
 
-void TWheelCheckWindow::Accept(const TSpinTally& tally) {
+void TWheelCheckWindow::Accept(const TSpinTally& tally, const QString& summary) {
     FTally.Merge(tally);
+    ShowSummary(summary + u' ' + AddedText(tally.Total(), FTally.Total()));
     StartCheck();
 }
 
@@ -488,17 +496,20 @@ void TWheelCheckWindow::SkipBadEntries() {
         return;
     }
     const TSpinTally tally = FPending->Tally;
+    const QString summary = FPendingSummary + u' ' + SkippedText(FPending->BadCount);
     DiscardPending();
     if (tally.Total() == 0) {
+        ShowSummary(summary);
         Settle(Text("В списке нет ни одного результата."));
         return;
     }
-    Accept(tally);
+    Accept(tally, summary);
 }
 
 void TWheelCheckWindow::DiscardPending() {
     FPending.reset();
     FJournalNote->clear();
+    FPendingSummary.clear();
     FBadList->clear();
     FBadGroup->hide();
 }
@@ -531,6 +542,12 @@ void TWheelCheckWindow::SetBusy(bool busy) {
 void TWheelCheckWindow::ShowStatus(const QString& status) {
     FStatus->setText(status);
     FStatus->setAccessibleName(status);
+}
+
+void TWheelCheckWindow::ShowSummary(const QString& summary) {
+    FSummary->setText(summary);
+    FSummary->setAccessibleDescription(summary);
+    FSummary->setVisible(!summary.isEmpty());
 }
 
 void TWheelCheckWindow::Settle(const QString& status) {

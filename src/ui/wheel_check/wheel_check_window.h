@@ -79,12 +79,14 @@ private:
     void ChooseFile();
     void ReadChosenColumn();
     void ShowPreview(const QString& path);
-    void StartReading(std::function<TFileRead(TCheckProgress&)> work, const QString& name);
+    void StartReading(std::function<TFileRead(TCheckProgress&)> work, const QString& name,
+                      bool clipboard = false);
     void StartCheck();
     void Poll();
     void FinishReading(TFileRead read);
     void FinishCheck(std::optional<TWheelReport> report);
-    void Accept(const TSpinTally& tally);
+    // Adds the tally to the list and checks it; the summary says what was read and what it added.
+    void Accept(const TSpinTally& tally, const QString& summary);
     void ShowReport(const TWheelReport& report);
     void SetBusy(bool busy);
     void AddJournalSource(QHBoxLayout& row);
@@ -94,20 +96,25 @@ private:
     void FinishJournal(const TFileRead& read);
     void ListTable(const QString& table);
     void ShowStatus(const QString& status);
+    void ShowSummary(const QString& summary);
+    QString ReadSummary(const TListRead& read) const;
     void Settle(const QString& status); // the status, once nothing is running any more
     void DiscardPending();
 
     const TSpinGame& FGame;
     TSpinTally FTally;
     std::optional<TListRead> FPending;   // read with bad entries: waits for the user's choice
+    QString FPendingSummary;             // what was read of it
     std::optional<TWheelReport> FReport; // of FTally, once checked
     QString FReadName;
+    bool FReadingClipboard = false;
     QString FCsvPath;
     char FCsvDelimiter = ',';
     TBackgroundJob<TFileRead> FReadJob;
     TBackgroundJob<std::optional<TWheelReport>> FCheckJob;
     QTimer* FTimer = nullptr;
     QLabel* FStatus = nullptr;
+    QLabel* FSummary = nullptr; // what the last source gave, until the next one or Clear
     QGroupBox* FCsvGroup = nullptr;
     QComboBox* FColumn = nullptr;
     QTableWidget* FPreview = nullptr;
