@@ -199,8 +199,7 @@ void TWheelCheckWindow::FinishJournal(const TFileRead& read) {
         Settle(Text("В журнале «%1» нет ни одного результата.").arg(FReadName));
         return;
     }
-    ShowStatus(Text("Из журнала «%1»: %2.").arg(FReadName, GroupedCount(read.List.Tally.Total())));
-    Accept(read.List.Tally);
+    Accept(read.List.Tally, Text("Из журнала «%1».").arg(FReadName));
 }
 
 } // namespace quintaro::ui
