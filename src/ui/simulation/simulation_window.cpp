@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -49,7 +48,6 @@ TSimulationWindow::TSimulationWindow(QWidget* owner)
     setObjectName(QStringLiteral("SimulationWindow"));
     setWindowTitle(QString::fromUtf8(kSimulationTitle));
     setAccessibleName(QString::fromUtf8(kSimulationTitle));
-    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(MakeFont(TFace::MsSansSerif, 12));
     auto* column = new QVBoxLayout(this);
     column->addLayout(BuildSettings());
@@ -63,16 +61,6 @@ TSimulationWindow::TSimulationWindow(QWidget* owner)
     connect(FTicker, &QTimer::timeout, this, &TSimulationWindow::ShowProgress);
     SetRunning(false);
     resize(kStartSize);
-    owner->installEventFilter(this);
-}
-
-// Closes with the main window: hidden with it when the program hides it, not when the desktop
-// minimises it. It takes nothing from the owner's other watchers.
-bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
-        close();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QSpinBox* TSimulationWindow::AddSetting(QLayout* row, const char* caption, const char* name,
@@ -179,9 +167,6 @@ TSimulationSettings TSimulationWindow::Settings() const {
 }
 
 void TSimulationWindow::Open() {
-    if (!isVisible()) {
-        FitTheScreen();
-    }
     show();
     raise();
     activateWindow();
@@ -189,20 +174,6 @@ void TSimulationWindow::Open() {
         FOpened = true;
         StartRun();
     }
-}
-
-// A small screen gets a smaller window, over its owner a little down and to the right.
-void TSimulationWindow::FitTheScreen() {
-    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    resize(size().boundedTo(room.size() - QSize(16, 48)));
-    const QPoint wanted =
-        parentWidget() != nullptr ? parentWidget()->pos() + QPoint(48, 48) : pos();
-    move(std::clamp(wanted.x(), room.left(), std::max(room.left(), room.right() - width())),
-         std::clamp(wanted.y(), room.top(), std::max(room.top(), room.bottom() - height() - 40)));
 }
 
 void TSimulationWindow::StartRun() {

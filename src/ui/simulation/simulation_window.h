@@ -30,11 +30,11 @@ class TSimulationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The owner is the main window: the window stays above it and closes with it.
+    // The owner is the main window, which the window opens beside.
     explicit TSimulationWindow(QWidget* owner);
 
-    // Shows the window and gives it the focus; the first time, a run starts with the settings
-    // as they stand.
+    // Shows the window where it was last and gives it the focus; the first time, a run starts
+    // with the settings as they stand.
     void Open();
 
     TSimulationSettings Settings() const;
@@ -45,7 +45,6 @@ signals:
     void runEnded(); // a run finished or was cancelled
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -56,7 +55,6 @@ private:
     QWidget* BuildTable();
     QSpinBox* AddSetting(QLayout* row, const char* caption, const char* name, int low, int high,
                          int value);
-    void FitTheScreen();
 
     void StartRun();
     void CancelRun();
