@@ -4,6 +4,7 @@
 // inside the available area, clear of the board where the screen has room, clear of the advice
 // and of the windows opened before it where it has more; each is a window of its own that closes
 // with the main window.
+#include "added_windows.h"
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
@@ -19,15 +20,6 @@ using namespace quintaro;
 using namespace quintaro::test;
 
 namespace {
-
-struct TAddedWindow {
-    Qt::Key Key;
-    const char* Name;
-};
-
-constexpr TAddedWindow kStatistics{Qt::Key_F2, "StatisticsWindow"};
-constexpr TAddedWindow kSimulation{Qt::Key_F3, "SimulationWindow"};
-constexpr TAddedWindow kWheelCheck{Qt::Key_F4, "WheelCheckWindow"};
 
 QRect GlobalRect(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
@@ -115,7 +107,7 @@ void TFormWindowsTest::eachOpensBesideTheMainWindow() {
 // Each placed where the ones before it stood, on a screen with room for two beside the board.
 void TFormWindowsTest::openedTogetherTheyKeepClearOfEachOther() {
     std::vector<const QWidget*> opened;
-    for (const TAddedWindow& added : {kStatistics, kSimulation, kWheelCheck}) {
+    for (const TAddedWindow& added : kAddedWindows) {
         const QWidget* window = Open(added);
         QVERIFY(window != nullptr);
         CHECKED(ExpectPlaced(*window), added.Name);
