@@ -21,7 +21,7 @@ struct TSpan {
     auto operator<=>(const TSpan&) const = default;
 };
 
-// One axis of the desktop, read off rectangles and sizes.
+// One axis of the desktop, read off rectangles.
 struct TAxis {
     int (QRect::*Low)() const;
     int (QRect::*Length)() const;
@@ -185,6 +185,7 @@ QRect PlaceBeside(const TPlaceRequest& request) {
         Spans({kAcross, request, obstacles, wanted.width(), least.width()});
     const std::vector<TSpan> down =
         Spans({kDown, request, obstacles, wanted.height(), least.height()});
+    // The whole room is always one of the spans, so there is always a best frame.
     std::optional<std::pair<TScore, QRect>> best;
     for (const TSpan& x : across) {
         for (const TSpan& y : down) {
@@ -195,7 +196,7 @@ QRect PlaceBeside(const TPlaceRequest& request) {
             }
         }
     }
-    return best ? best->second : KeptInside(QRect(request.Owner.topLeft(), wanted), request.Room);
+    return best->second;
 }
 
 } // namespace quintaro::ui
