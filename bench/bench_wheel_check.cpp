@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The wheel check on a long list: reading a file of results, the Monte Carlo alone, and the whole
-// check of a million results from a file, every test included.
+// The wheel check on a long list: reading a file of results, the Monte Carlo alone, the power
+// figures, and the whole check of a million results from a file, every test included.
 #include "game/random_stream.h"
 #include "wheel_check/list_reader.h"
 #include "wheel_check/wheel_check.h"
@@ -75,6 +75,17 @@ void ScanMonteCarlo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(options.Replicates));
 }
 BENCHMARK(ScanMonteCarlo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The power figures the verdict quotes, exact from the binomial: the spins a sound verdict needs
+// and the bias a list of Arg(0) spins finds.
+void PowerFigures(benchmark::State& state) {
+    const auto spins = static_cast<std::uint64_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SpinsForPower(kBiasRatio, kPower, kFamilyLevel));
+        benchmark::DoNotOptimize(DetectableRatio(spins, kPower, kFamilyLevel));
+    }
+}
+BENCHMARK(PowerFigures)->Arg(50)->Arg(kResults)->Arg(2000000000)->Unit(benchmark::kMicrosecond);
 
 // Read from the file, then every test with 10 000 replicates: items are the results checked.
 void CheckMillionFromFile(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <array>
+#include <functional>
 
 namespace quintaro::ui {
 
@@ -31,7 +32,7 @@ QSize LeastSize(const QWidget& window) {
 
 // A window's key brings it in front where it is open behind another window or minimised, and
 // hides it, as its close box does, only where it is the window in front.
-template <class TWindow> void RaiseOrHide(TWindow& window) {
+void RaiseOrHide(QWidget& window, const std::function<void()>& open) {
     if (window.isVisible() && !window.isMinimized() && QApplication::activeWindow() == &window) {
         window.close();
         return;
@@ -39,7 +40,7 @@ template <class TWindow> void RaiseOrHide(TWindow& window) {
     if (window.isMinimized()) {
         window.showNormal();
     }
-    window.Open();
+    open();
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void TForm1::ShowStatistics() {
                 &TForm1::ShowSimulation);
         Adopt(*FStatistics);
     }
-    RaiseOrHide(*FStatistics);
+    RaiseOrHide(*FStatistics, [this] { FStatistics->Open(); });
 }
 
 void TForm1::ShowSimulation() {
@@ -62,7 +63,7 @@ void TForm1::ShowSimulation() {
         FSimulation = new TSimulationWindow(this);
         Adopt(*FSimulation);
     }
-    RaiseOrHide(*FSimulation);
+    RaiseOrHide(*FSimulation, [this] { FSimulation->Open(FControls.Readout->Threshold()); });
 }
 
 void TForm1::ShowWheelCheck() {
@@ -70,7 +71,7 @@ void TForm1::ShowWheelCheck() {
         FWheelCheck = new TWheelCheckWindow(this, FGame);
         Adopt(*FWheelCheck);
     }
-    RaiseOrHide(*FWheelCheck);
+    RaiseOrHide(*FWheelCheck, [this] { FWheelCheck->Open(); });
 }
 
 // A window this one has just made: placed where it covers least of what the player reads here,

@@ -16,7 +16,7 @@ namespace quintaro::ui {
 
 inline constexpr char kWheelCheckTitle[] = "Проверка колеса";
 
-// "4 812": thousands set apart by a space.
+// "4 812", "10 000": a count in the added windows' one way.
 QString GroupedCount(std::uint64_t count);
 // "0,032", "< 0,001".
 QString PValueText(double p);

@@ -3,6 +3,7 @@
 #include "ui/wheel_check/wheel_check_window.h"
 
 #include "game/result_list.h"
+#include "ui/kit/progress_bar.h"
 #include "ui/wheel_check/deviation_charts.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quintaro::ui {
@@ -38,7 +40,6 @@ namespace quintaro::ui {
 namespace {
 
 constexpr int kPollMilliseconds = 50;
-constexpr int kProgressSteps = 1000;
 constexpr std::size_t kPreviewRows = 8;
 // The contents scroll below their size; narrower or shorter than the least size, the sources'
 // buttons and the verdict would be scrolled out of sight.
@@ -65,8 +66,14 @@ QTableWidget* MakeTable(const char* name, const char* accessibleName) {
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // A wrapped cell's row is as tall as its lines at the width its column has now.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
+
+// A column is at most this many average characters wide; a longer cell wraps onto more lines, so
+// that one long sentence does not push the columns after it out of sight.
+constexpr int kWidestColumnCharacters = 56;
 
 void FillTable(QTableWidget& table, const TTextTable& text) {
     table.setColumnCount(static_cast<int>(text.Header.size()));
@@ -79,6 +86,10 @@ void FillTable(QTableWidget& table, const TTextTable& text) {
         }
     }
     table.resizeColumnsToContents();
+    const int widest = table.fontMetrics().averageCharWidth() * kWidestColumnCharacters;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        table.setColumnWidth(column, std::min(table.columnWidth(column), widest));
+    }
 }
 
 bool IsCsvName(const QString& path) {
@@ -219,11 +230,7 @@ QWidget* TWheelCheckWindow::BuildProgress() {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    FProgress = new QProgressBar;
-    FProgress->setObjectName(QStringLiteral("WheelCheckProgress"));
-    FProgress->setAccessibleName(Text("Ход чтения и проверки"));
-    FProgress->setRange(0, kProgressSteps);
-    FProgress->setValue(0);
+    FProgress = MakeProgressBar(box, "WheelCheckProgress", "Ход чтения и проверки");
     row->addWidget(FProgress, 1);
     FCancel = AddButton(*row, "CancelButton", "Отмена");
     FCancel->setEnabled(false);
@@ -407,8 +414,9 @@ void TWheelCheckWindow::StartCheck() {
 }
 
 void TWheelCheckWindow::Poll() {
-    const double share = FReadJob.Running() ? FReadJob.Share() : FCheckJob.Share();
-    FProgress->setValue(static_cast<int>(share * kProgressSteps));
+    if (Busy()) {
+        ShowProgress(*FProgress, FReadJob.Running() ? FReadJob.Share() : FCheckJob.Share());
+    }
     if (std::optional<TFileRead> read = FReadJob.Take()) {
         FinishReading(std::move(*read));
     }
@@ -496,10 +504,11 @@ void TWheelCheckWindow::SetBusy(bool busy) {
         button->setEnabled(!busy);
     }
     FCancel->setEnabled(busy);
-    FProgress->setValue(busy ? 0 : FProgress->value());
     if (busy) {
+        ShowProgress(*FProgress, 0);
         FTimer->start();
     } else if (!Busy()) {
+        ShowIdle(*FProgress);
         FTimer->stop();
     }
 }

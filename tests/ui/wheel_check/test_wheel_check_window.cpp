@@ -2,8 +2,8 @@
 // The wheel check window on the real main window: F4 and the board's menu open it; "add this
 // game" checks the game's results and leaves the game, its undo and the main window as they
 // were; a file with bad entries waits for the user's choice; each bad file gets its message; a
-// long reading stops on Cancel; a CSV table is read by the column chosen; and every control and
-// chart is named for a screen reader.
+// long reading stops on Cancel; a CSV table is read by the column chosen; every control and
+// chart is named for a screen reader; and a long statistic wraps in its cell.
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
@@ -23,8 +23,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -90,6 +92,7 @@ private slots:
     void cancelStopsALongReading();
     void csvIsReadByTheChosenColumn();
     void controlsAndChartsAreNamed();
+    void longStatisticsWrapAndKeepThePValuesInSight();
 };
 
 void TWheelCheckWindowTest::openedByF4AndByTheBoardsMenu() {
@@ -124,6 +127,7 @@ void TWheelCheckWindowTest::addThisGameLeavesTheGameAsItWas() {
     Form().Undo(); // the game's own undo still takes back its own last result
     QCOMPARE(CopiedResults(Form()), QStringLiteral("9 0 26"));
     QCOMPARE(window.Tally().Total(), 4U);
+    QVERIFY(!Control<QProgressBar>(window, "WheelCheckProgress")->isTextVisible()); // no "100 %"
 }
 
 void TWheelCheckWindowTest::badEntriesWaitForTheUsersChoice() {
@@ -183,9 +187,14 @@ void TWheelCheckWindowTest::cancelStopsALongReading() {
     QVERIFY(window.Busy());
     QVERIFY(Control<QAbstractButton>(window, "CancelButton")->isEnabled());
     QVERIFY(!Control<QAbstractButton>(window, "OpenFileButton")->isEnabled());
+    const auto* progress = Control<QProgressBar>(window, "WheelCheckProgress");
+    QVERIFY(progress->isTextVisible());
+    QVERIFY(progress->text().endsWith(QStringLiteral("\u00A0%")));
     Control<QAbstractButton>(window, "CancelButton")->click();
     CHECKED(WaitSettled(window, settled));
     QCOMPARE(Status(window), QStringLiteral("Чтение файла «long.txt» отменено."));
+    QCOMPARE(progress->value(), progress->minimum());
+    QVERIFY(!progress->isTextVisible()); // no "0 %" either
     QCOMPARE(window.Tally().Total(), 0U);
     QVERIFY(Control<QAbstractButton>(window, "OpenFileButton")->isEnabled());
 }
@@ -228,6 +237,25 @@ void TWheelCheckWindowTest::controlsAndChartsAreNamed() {
     QCOMPARE(tests->rowCount(), 12);
     QCOMPARE(tests->item(0, 0)->text(), QStringLiteral("Числа"));
     QCOMPARE(tests->item(0, 3)->text(), QStringLiteral("мало спинов: тест ещё неприменим"));
+}
+
+// The neighbour test's sentence is longer than the window is wide: it wraps in its cell, and the
+// p-values stay in sight without scrolling sideways.
+void TWheelCheckWindowTest::longStatisticsWrapAndKeepThePValuesInSight() {
+    ClickTiles(Form(), {32, 15, 19});
+    ui::TWheelCheckWindow& window = Opened();
+    // As wide as it would like to be: it opens narrower where it would cover the main window's
+    // advice.
+    window.resize(900, 700);
+    QSignalSpy settled(&window, &ui::TWheelCheckWindow::settled);
+    window.AddGame();
+    CHECKED(WaitSettled(window, settled));
+    auto* tests = Control<QTableWidget>(window, "TestsTable");
+    Control<QTabWidget>(window, "WheelCheckTabs")->setCurrentWidget(tests);
+    const int neighbours = tests->rowCount() - 1;
+    QVERIFY(tests->item(neighbours, 1)->text().startsWith(QStringLiteral("Число выпало")));
+    QTRY_VERIFY(tests->rowHeight(neighbours) > tests->rowHeight(1)); // Дюжины: one line
+    QVERIFY(tests->columnViewportPosition(2) + tests->columnWidth(2) <= tests->viewport()->width());
 }
 
 QUINTARO_TEST_MAIN(TWheelCheckWindowTest)
