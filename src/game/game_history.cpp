@@ -19,13 +19,15 @@ bool TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
     TSpinGame before = game;
     game.RecordSpin(*entry, threshold);
     Remember(std::move(before));
+    Tell(TGameStepKind::Spin, game, std::span(&number, 1), threshold);
     return true;
 }
 
-void TGameHistory::Reset(TSpinGame& game) {
+void TGameHistory::Reset(TSpinGame& game, int thresholdBefore) {
     TSpinGame before = game;
     game.Reset();
-    Remember(std::move(before));
+    Remember(std::move(before), {thresholdBefore});
+    Tell(TGameStepKind::Reset, game);
 }
 
 bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold) {
@@ -41,6 +43,7 @@ bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int
         game.RecordSpin(WheelTable()[static_cast<std::size_t>(number)], threshold);
     }
     Remember(std::move(before));
+    Tell(TGameStepKind::Paste, game, verdict.List().Numbers, threshold, verdict.NewGame());
     return true;
 }
 
@@ -49,33 +52,52 @@ bool TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, in
     return EnterPaste(game, JudgeList(numbers, game.Results(), newGame), threshold);
 }
 
-bool TGameHistory::Undo(TSpinGame& game) {
-    return Step(UndoSteps, RedoSteps, game);
-}
-
-bool TGameHistory::Redo(TSpinGame& game) {
-    return Step(RedoSteps, UndoSteps, game);
-}
-
-// Moves the game one step: the current state goes onto the opposite stack and
-// the newest state of the source stack becomes the game.
-bool TGameHistory::Step(std::deque<TSpinGame>& from, std::deque<TSpinGame>& to, TSpinGame& game) {
-    if (from.empty()) {
-        return false;
+std::optional<THistoryStep> TGameHistory::Undo(TSpinGame& game) {
+    const std::optional<THistoryStep> step = Take(UndoSteps, RedoSteps, game);
+    if (step) {
+        Tell(TGameStepKind::Undo, game);
     }
-    Push(to, std::move(game), Limit);
-    game = std::move(from.back());
+    return step;
+}
+
+std::optional<THistoryStep> TGameHistory::Redo(TSpinGame& game) {
+    const std::optional<THistoryStep> step = Take(RedoSteps, UndoSteps, game);
+    if (step) {
+        Tell(TGameStepKind::Redo, game);
+    }
+    return step;
+}
+
+void TGameHistory::Tell(TGameStepKind kind, const TSpinGame& game, std::span<const int> numbers,
+                        int threshold, bool newGame) const {
+    if (Observer != nullptr) {
+        Observer->Stepped({kind, numbers, threshold, newGame, game});
+    }
+}
+
+// Moves the game one step: the newest kept game of the source stack becomes the game, and the
+// current one goes onto the opposite stack with the same step, which is the same reset, or not,
+// seen from its other side.
+std::optional<THistoryStep> TGameHistory::Take(std::deque<TKeptStep>& from,
+                                               std::deque<TKeptStep>& to, TSpinGame& game) {
+    if (from.empty()) {
+        return std::nullopt;
+    }
+    TKeptStep kept = std::move(from.back());
     from.pop_back();
-    return true;
+    const THistoryStep step = kept.Step;
+    Push(to, {std::move(game), step}, Limit);
+    game = std::move(kept.Game);
+    return step;
 }
 
-void TGameHistory::Remember(TSpinGame before) {
+void TGameHistory::Remember(TSpinGame before, THistoryStep step) {
     RedoSteps.clear();
-    Push(UndoSteps, std::move(before), Limit);
+    Push(UndoSteps, {std::move(before), step}, Limit);
 }
 
-void TGameHistory::Push(std::deque<TSpinGame>& steps, TSpinGame game, std::size_t limit) {
-    steps.push_back(std::move(game));
+void TGameHistory::Push(std::deque<TKeptStep>& steps, TKeptStep step, std::size_t limit) {
+    steps.push_back(std::move(step));
     // The oldest steps go first, so memory stays bounded over a long session.
     while (steps.size() > limit) {
         steps.pop_front();

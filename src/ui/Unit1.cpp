@@ -5,6 +5,7 @@
 
 #include "ui/board/board.h"
 #include "ui/desktop/program_icon.h"
+#include "ui/journal/journal_keeper.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
 #include "ui/readout/readout_groups.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     BuildMenu();
     WireControls();
     WireKeys();
+    MakeJournal();
     // The window's layout gives the menu bar the height it takes at the window's width, which in
     // Windows' own style is a row more than its size hint: the client area keeps its height.
     const int menuHeight = menuBar()->heightForWidth(kClientWidth);
@@ -65,24 +67,36 @@ void TForm1::RecordTile(int number) {
 }
 
 void TForm1::Button3Click() {
-    TakeStep([this] {
-        FHistory.Reset(FGame);
+    const int thresholdBefore = FControls.Readout->Threshold();
+    TakeStep([this, thresholdBefore] {
+        FHistory.Reset(FGame, thresholdBefore);
         return true;
     });
     FControls.Readout->ResetThreshold();
 }
 
 void TForm1::Undo() {
-    StepHistory(&TGameHistory::Undo);
+    const std::optional<THistoryStep> step = StepHistory(&TGameHistory::Undo);
+    if (step && step->ThresholdBeforeReset) {
+        FControls.Readout->RestoreThreshold(*step->ThresholdBeforeReset);
+    }
 }
 
 void TForm1::Redo() {
-    StepHistory(&TGameHistory::Redo);
+    const std::optional<THistoryStep> step = StepHistory(&TGameHistory::Redo);
+    if (step && step->ThresholdBeforeReset) {
+        FControls.Readout->ResetThreshold(); // as the reset itself did
+    }
 }
 
 // Nothing to take back, or to bring back, is a step not taken.
-void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
-    TakeStep([this, step] { return (FHistory.*step)(FGame); });
+std::optional<THistoryStep> TForm1::StepHistory(THistoryMove direction) {
+    std::optional<THistoryStep> taken;
+    TakeStep([this, direction, &taken] {
+        taken = (FHistory.*direction)(FGame);
+        return taken.has_value();
+    });
+    return taken;
 }
 
 // Every step of the game goes this way: a half-typed number is dropped, the step is taken and the

@@ -6,6 +6,7 @@
 #include "game/spin_game.h"
 #include "ui/form_controls.h"
 #include "ui/form_options.h"
+#include "ui/kit/window_keys.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -13,6 +14,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +24,8 @@ class QAction;
 namespace quintaro::ui {
 
 struct TFormCommand;
+class TJournalKeeper;
+class TGuideWindow;
 class TMenuBar;
 class TPasteDialog;
 class TSimulationWindow;
@@ -36,6 +41,8 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(TFormOptions options, QWidget* parent = nullptr);
+    // The journal, if one is kept, has every line on the disk before the window goes.
+    ~TForm1() override;
 
 public slots:
     // The start-up sequence. It runs once, on the window's first show on
@@ -57,18 +64,23 @@ public slots:
     void N4Click();           // the exit menu item: closes the window, ending the program
     void Bnrcl();             // a click on the banner: opens the banner link
 
-    // Opens the statistics window beside this one, or brings it back.
+    // Each opens its window beside this one, or brings it in front where it is behind another
+    // window, or hides it where it is the window in front (its key does all three).
+    // The statistics window:
     void ShowStatistics();
-    // Opens "Проверка советника", the advisor tried on a simulated wheel, or brings it back.
+    // "Проверка советника", the advisor tried on a simulated wheel:
     void ShowSimulation();
-    // Opens "Проверка колеса", which only reads the game, or brings it back.
+    // "Проверка колеса", which only reads the game:
     void ShowWheelCheck();
+    // F1, or "Справка": opens the player's guide, or brings it to the front.
+    void ShowGuide();
     // F10: the menu bar worked from the keyboard, its first item lit.
     void OpenMenu();
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
-    // stays where it is.
+    // stays where it is, but for a reset, which moved it: taken back, the
+    // slider goes back to where the reset found it; brought back, to 65 again.
     void Undo();
     void Redo();
 
@@ -83,6 +95,16 @@ public slots:
     // same step. The readout is drawn once, at the end.
     void EnterResults(std::span<const int> numbers, bool newGame);
 
+    // "Вести журнал…": asks for a journal's file and table and keeps it from then on, every step
+    // of the game appended as it is taken; remembered for the next start.
+    void KeepJournal();
+    // "Остановить журнал": the journal kept no more, nor continued at the next start.
+    void StopJournal();
+    // "Сохранить игру…": the game's results to a file of the player's choice, as a journal of
+    // this game (.csv) or as the list the copy gives.
+    void SaveGame();
+    TJournalKeeper& Journal() const { return *FJournal; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -94,12 +116,19 @@ private:
     void WireControls();
     void WireKeys();
     void AddCommandAction(const TFormCommand& command);
+    void Adopt(QWidget& window);
+    void PlaceBesideThis(QWidget& window) const;
     void BuildBoardMenu();
+    void OfferCommands(QWidget& window);
+    void MakeJournal();
+    void TellJournal();
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();
     void ShowGame();
-    void StepHistory(bool (TGameHistory::*step)(TSpinGame&));
+    // Undo or redo of the game's history.
+    using THistoryMove = std::optional<THistoryStep> (TGameHistory::*)(TSpinGame&);
+    std::optional<THistoryStep> StepHistory(THistoryMove direction);
     void TakeStep(const std::function<bool()>& step);
     void EnterPaste(const TPasteVerdict& verdict);
     QString ProgramFile(const char* name) const;
@@ -109,14 +138,18 @@ private:
     TGameHistory FHistory;
     TFormControls FControls;
     TMenuBar* FMenuBar = nullptr;
+    TCommandKeys FSharedKeys; // the keys that work in the windows it opens too
     QPointer<TPasteDialog> FPasteDialog;
     bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick
     TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     TSimulationWindow* FSimulation = nullptr; // made on first use too
+    TGuideWindow* FGuide = nullptr;           // the same
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
+    // Last, so that it goes first: its lines are written while the game it follows is still there.
+    std::unique_ptr<TJournalKeeper> FJournal;
 };
 
 } // namespace quintaro::ui

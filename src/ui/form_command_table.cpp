@@ -9,6 +9,7 @@
 #include "ui/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QList>
 
@@ -28,24 +29,35 @@ std::vector<TFormCommand> BuildCommands() {
     const QList<QKeySequence> f3{QKeySequence(Qt::Key_F3)};
     const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
     const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
+    const QList<QKeySequence> help = KeysOf(QKeySequence::HelpContents, {});
     // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
     // clang-format off
     return {
-        {"UndoAction", nullptr, nullptr, undo, "Ctrl+Z", "отмена", &TForm1::Undo, kGameKeys},
+        {"UndoAction", nullptr, nullptr, undo, nullptr, "отмена", &TForm1::Undo, kGameKeys},
         {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
-        {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
-        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
+        // The menu bar it opens is the main window's alone.
+        {"MenuAction", nullptr, nullptr, f10, nullptr, "строка меню", &TForm1::OpenMenu,
+         kWindowKeys | kMainWindowOnly},
+        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, nullptr, "статистика",
          &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
         // The board's menu opens itself (Menu, Shift+F10): listed only.
-        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
-        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
+        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню поля", nullptr, 0},
+        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, nullptr, "вставка",
          &TForm1::PasteResults, kGameKeys | kBoardMenu},
-        {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
+        {"CopyAction", "CopyEntry", "Копировать результаты", copy, nullptr, "копия",
          &TForm1::CopyResults, kGameKeys | kBoardMenu},
-        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, "F3",
+        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, nullptr,
          "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
-        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
+        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, "проверка колеса",
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
+        {nullptr, "JournalEntry", "Вести журнал…", {}, nullptr, nullptr, &TForm1::KeepJournal,
+         kBoardMenu | kOtherWindows},
+        {nullptr, "StopJournalEntry", "Остановить журнал", {}, nullptr, nullptr,
+         &TForm1::StopJournal, kBoardMenu | kOtherWindows},
+        {nullptr, "SaveGameEntry", "Сохранить игру…", {}, nullptr, nullptr, &TForm1::SaveGame,
+         kBoardMenu | kOtherWindows},
+        {"GuideAction", "GuideEntry", "Справка", help, nullptr, "справка", &TForm1::ShowGuide,
+         kWindowKeys | kBoardMenu},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
@@ -96,18 +108,36 @@ void TForm1::BuildBoardMenu() {
     }
 }
 
+// The windows beside this one offer the game's own commands in their context menu (a right click,
+// Menu or Shift+F10), each run on this window's game.
+void TForm1::OfferCommands(QWidget& window) {
+    for (const TFormCommand& command : Commands()) {
+        if ((command.Places & kOtherWindows) != 0) {
+            auto* action = new QAction(QString::fromUtf8(command.Caption), &window);
+            action->setObjectName(QString::fromLatin1(command.EntryName));
+            connect(action, &QAction::triggered, this, command.Handler);
+            window.addAction(action);
+        }
+    }
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 void TForm1::AddCommandAction(const TFormCommand& command) {
     auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(command.ActionName));
     action->setShortcuts(command.Keys);
     addAction(action);
+    if ((command.Places & kMainWindowOnly) == 0) {
+        FSharedKeys.Actions << action;
+    }
     if ((command.Places & kWindowKeys) != 0) {
         connect(action, &QAction::triggered, this, command.Handler);
         return;
     }
+    FSharedKeys.TextBoxKeys << command.Keys;
     connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
-        // A key a text box left alone is still not the game's.
-        if (!KeepsItsKeys(focusWidget())) {
+        // A key a text box left alone is still not the game's, in whichever window it was typed.
+        if (!KeepsItsKeys(QApplication::focusWidget())) {
             (this->*handler)();
         }
     });

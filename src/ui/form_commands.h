@@ -16,10 +16,14 @@ class TForm1;
 
 // Where a command is offered; a row may stand in several places.
 enum TCommandPlace : unsigned {
+    // Keys work in every window of the program, the windows it opens as well as the main one.
     kWindowKeys = 1u << 0, // its keys run it wherever the focus is in the window
     kGameKeys = 1u << 1,   // the same, but a text box with the focus keeps its own keys
     kMenuBar = 1u << 2,    // an item of the menu bar, under EntryName
     kBoardMenu = 1u << 3,  // an entry of the board's menu, under EntryName, showing the keys
+    // With kWindowKeys: its keys work in the main window alone.
+    kMainWindowOnly = 1u << 4,
+    kOtherWindows = 1u << 5, // an entry of the statistics window's and the wheel check's menus
 };
 
 struct TFormCommand {
@@ -27,7 +31,8 @@ struct TFormCommand {
     const char* EntryName = nullptr;  // its menu bar item or board menu entry, "PasteEntry"
     const char* Caption = nullptr;    // the item's or entry's caption, UTF-8
     QList<QKeySequence> Keys;
-    // How the board's tooltip lists it, "Ctrl+V" and "вставка"; a row without is not listed.
+    // How the board's tooltip lists it, "Ctrl+V" and "вставка": the key shown, where it is not
+    // the first of Keys as the desktop writes it, and the words. Every row with keys has words.
     const char* HintKey = nullptr;
     const char* HintWords = nullptr;
     void (TForm1::*Handler)() = nullptr;
@@ -38,7 +43,7 @@ struct TFormCommand {
 // twice in a window would run neither command.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& more);
 
-// The board's tooltip: the table's own keys, then each listed command's key and words, two a line.
+// The board's tooltip: the table's own keys, then each command's key and words, two a line.
 QString BoardKeysHint(const std::vector<TFormCommand>& commands);
 
 } // namespace quintaro::ui

@@ -139,12 +139,20 @@ void TReadoutGroups::ResetThreshold() {
     FTrackBar1->setValue(kBuiltPosition);
 }
 
+void TReadoutGroups::RestoreThreshold(int position) {
+    FTrackBar1->setValue(position);
+}
+
 void TReadoutGroups::ShowThreshold(int position) {
     FGroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) + QString::number(position));
 }
 
 std::array<QWidget*, 5> TReadoutGroups::TabChain() const {
     return {FMemo5, FMemo9, FMemo4, FMemo6, FTrackBar1};
+}
+
+std::array<const QWidget*, 2> TReadoutGroups::AdviceParts() const {
+    return {FGroupBox3, FPanel39};
 }
 
 } // namespace quintaro::ui

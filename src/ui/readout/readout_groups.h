@@ -47,12 +47,19 @@ public:
     void NarrowThreshold();
     // A reset's slider: back at the built position, the range left as it is.
     void ResetThreshold();
+    // A reset taken back: the slider where the reset found it, its caption following as after
+    // any move (and left as it is where the slider already stands there).
+    void RestoreThreshold(int position);
     // The advisor group's caption with the threshold in it.
     void ShowThreshold(int position);
 
     // The readout's stops for Tab, left to right: the text boxes, which let Tab move on instead
     // of typing it, then the slider.
     std::array<QWidget*, 5> TabChain() const;
+
+    // Where the advice stands: the advisor group and the indicator bar, with the indicator in it.
+    // The windows opened beside the main window keep them free, after the board.
+    std::array<const QWidget*, 2> AdviceParts() const;
 
 signals:
     // The user, or start-up or a reset, moved the slider.
