@@ -40,7 +40,7 @@ QString RangeWords(TFigureKind kind, const TUsualRange& range) {
 // Indexed by TFigureKind: %1 the game's spins, %2 the usual range, %3 the mean.
 constexpr std::array<const char*, kFigureKindCount> kKindWords{{
     "На честном колесе за %1 обычно %2, в среднем %3.",
-    "Перерыв с последнего раза на честном колесе обычно %2.",
+    "С последнего выпадения на честном колесе обычно проходит %2.",
     "Самый долгий перерыв за %1 на честном колесе обычно %2, в среднем %3.",
     "Серия сейчас на честном колесе обычно %2, в среднем %3.",
     "Самая длинная серия за %1 на честном колесе обычно %2, в среднем %3.",
@@ -48,9 +48,10 @@ constexpr std::array<const char*, kFigureKindCount> kKindWords{{
 
 // Not seen at all is as usual as a long wait, when the range reaches the whole game.
 constexpr char kNotSeenUsual[] =
-    "Перерыв с последнего раза на честном колесе обычно от %2, а «не было» за %1 тоже обычно.";
+    "С последнего выпадения на честном колесе обычно проходит не меньше %2, и «не было» за %1 — "
+    "тоже обычное дело.";
 constexpr char kAnyWaitUsual[] =
-    "Перерыв с последнего раза на честном колесе обычен любой, вплоть до «не было» за %1.";
+    "На честном колесе обычен перерыв любой длины, вплоть до «не было» за %1.";
 
 } // namespace
 
@@ -76,7 +77,7 @@ QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins) {
     const QString mean = DecimalText(range.Mean);
     if (kind == TFigureKind::SpinsSince && range.High >= spins) {
         return Filled(range.Low == 0 ? kAnyWaitUsual : kNotSeenUsual, SpinsWords(spins),
-                      // "от 2 спинов": the count after "от" takes the genitive.
+                      // "не меньше 2 спинов": the count after "не меньше" takes the genitive.
                       QString::number(range.Low) + QLatin1Char(' ') +
                           Plural(range.Low, "спина", "спинов", "спинов"),
                       mean);
@@ -89,8 +90,8 @@ QString UnusualLegendText(int spins) {
     if (spins == 0) {
         return QString::fromUtf8("вне обычных пределов честного колеса");
     }
-    return QString::fromUtf8("вне обычных пределов; и на честном колесе за ") + SpinsWords(spins) +
-           QString::fromUtf8(" за них выходят в среднем ") +
+    return QString::fromUtf8("вне обычных пределов — на честном колесе за ") + SpinsWords(spins) +
+           QString::fromUtf8(" так выходят в среднем ") +
            DecimalText(ExpectedNumbersOutside(spins)) + QString::fromUtf8(" числа из 37");
 }
 

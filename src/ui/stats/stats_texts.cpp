@@ -64,7 +64,7 @@ QString SpinsAgoText(const TSpinsSince& since) {
         return QString::fromUtf8(kNotYet);
     }
     if (*since == 0) {
-        return QString::fromUtf8("последний");
+        return QString::fromUtf8("только что");
     }
     return CountOf(*since, "спин", "спина", "спинов") + QString::fromUtf8(" назад");
 }

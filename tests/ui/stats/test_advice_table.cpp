@@ -155,8 +155,8 @@ void TAdviceTableTest::numberHintGivesWhatAFairWheelGives() {
     const ui::TNumberCell& cell = Window().Board().Cell(17);
     const QString hint = QString::fromUtf8(
         "17, чёрное: 3 раза, 5 спинов назад. На честном колесе за 40 спинов обычно 0–3 раза, "
-        "в среднем 1,1. Перерыв с последнего раза на честном колесе обычен любой, вплоть до "
-        "«не было» за 40 спинов.");
+        "в среднем 1,1. На честном колесе обычен перерыв любой длины, вплоть до «не было» за 40 "
+        "спинов.");
     QCOMPARE(cell.Hint(), hint);
     QCOMPARE(Description(const_cast<ui::TNumberCell*>(&cell)), hint);
     // Shown as the tooltip when the toolkit asks for one.

@@ -36,7 +36,7 @@ void TFigureWordsTest::numbersAreWrittenAsTheWindowWritesThem() {
 void TFigureWordsTest::theLegendSaysHowOftenAFairWheelMarksANumber() {
     QCOMPARE(ui::UnusualLegendText(0), QString::fromUtf8("вне обычных пределов честного колеса"));
     QCOMPARE(ui::UnusualLegendText(40),
-             QString::fromUtf8("вне обычных пределов; и на честном колесе за 40 спинов за них "
+             QString::fromUtf8("вне обычных пределов — на честном колесе за 40 спинов так "
                                "выходят в среднем 0,8 числа из 37"));
 }
 
@@ -60,13 +60,12 @@ void TFigureWordsTest::expectationsNameTheirFigureWithItsPlural_data() {
     row("hits, one value", TFigureKind::Hits, 0, 0, 0,
         "На честном колесе за 0 спинов обычно 0 раз, в среднем 1,5.");
     row("since, seen", TFigureKind::SpinsSince, 0, 22, 40,
-        "Перерыв с последнего раза на честном колесе обычно 0–22 спина.");
+        "С последнего выпадения на честном колесе обычно проходит 0–22 спина.");
     row("since, any", TFigureKind::SpinsSince, 0, 40, 40,
-        "Перерыв с последнего раза на честном колесе обычен любой, вплоть до «не было» за 40 "
-        "спинов.");
+        "На честном колесе обычен перерыв любой длины, вплоть до «не было» за 40 спинов.");
     row("since, long", TFigureKind::SpinsSince, 2, 40, 40,
-        "Перерыв с последнего раза на честном колесе обычно от 2 спинов, а «не было» за 40 "
-        "спинов тоже обычно.");
+        "С последнего выпадения на честном колесе обычно проходит не меньше 2 спинов, и «не было» "
+        "за 40 спинов — тоже обычное дело.");
     row("longest absence", TFigureKind::LongestAbsence, 2, 11, 40,
         "Самый долгий перерыв за 40 спинов на честном колесе обычно 2–11 спинов, в среднем 1,5.");
     row("current run", TFigureKind::CurrentRun, 0, 5, 10,

@@ -33,7 +33,7 @@ void TStatsTextsTest::figuresInWords_data() {
     row("12 times", ui::TimesText(12), "12 раз");
     row("22 times", ui::TimesText(22), "22 раза");
     row("not yet seen", ui::SpinsAgoText(std::nullopt), "не было");
-    row("the last result", ui::SpinsAgoText(0), "последний");
+    row("the last result", ui::SpinsAgoText(0), "только что");
     row("1 spin ago", ui::SpinsAgoText(1), "1 спин назад");
     row("2 spins ago", ui::SpinsAgoText(2), "2 спина назад");
     row("5 spins ago", ui::SpinsAgoText(5), "5 спинов назад");
