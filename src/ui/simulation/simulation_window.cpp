@@ -166,7 +166,7 @@ QWidget* TSimulationWindow::BuildTable() {
     FTable->setSelectionMode(QAbstractItemView::SingleSelection);
     FTable->setTabKeyNavigation(false); // Tab leaves the table; the arrows move inside it
     FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FTable->horizontalHeader()->setStretchLastSection(true);
+    FTable->horizontalHeader()->setStretchLastSection(false); // scrolls rather than cuts a column
     FTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Choosing a threshold's row shows its bankroll.
     connect(FTable, &QTableWidget::currentCellChanged, this,

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace quintaro::ui {
@@ -85,7 +86,9 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     setTabKeyNavigation(false); // Tab walks the window, the arrows walk the table
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Sized here, to the figures, whenever they or the table's width change.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
     // Fixed rows: a header sized to its contents measures every row again
     // for each cell set, and the tables are set whole after every result.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -100,6 +103,7 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {
+    bool changed = false;
     for (int column = 0; column < cells.size(); ++column) {
         QTableWidgetItem* cell = item(row, column);
         if (cell == nullptr) {
@@ -112,8 +116,42 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
         // setting them again would only repaint them.
         if (cell->text() != cells[column]) {
             cell->setText(cells[column]);
+            changed = true;
         }
     }
+    if (changed) {
+        FitColumns();
+    }
+}
+
+// What the column's caption and its widest figure take, as the toolkit measures both.
+int TFigureTable::ColumnNeed(int column) const {
+    return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+}
+
+int TFigureTable::ColumnsNeed() const {
+    int need = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        need += ColumnNeed(column);
+    }
+    return need;
+}
+
+// Every column gets what it needs and an equal share of the rest; a wider
+// figure than before asks the window for room as well.
+void TFigureTable::FitColumns() {
+    const int spare = std::max(0, viewport()->width() - ColumnsNeed());
+    const int columns = columnCount();
+    for (int column = 0; column < columns; ++column) {
+        const int share = spare / columns + (column < spare % columns ? 1 : 0);
+        horizontalHeader()->resizeSection(column, ColumnNeed(column) + share);
+    }
+    updateGeometry();
+}
+
+void TFigureTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    FitColumns();
 }
 
 // Offered before the table reads them, since the table would take the digits, Space and Esc for a
@@ -125,22 +163,23 @@ void TFigureTable::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
-// Every row in sight: the tables are short and never scroll.
+// Every row in sight and every column whole: the tables are short and never scroll.
 QSize TFigureTable::sizeHint() const {
     const int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth() +
                        rowCount() * verticalHeader()->defaultSectionSize();
-    return {QTableWidget::sizeHint().width(), height};
+    const int width = verticalHeader()->sizeHint().width() + 2 * frameWidth() + ColumnsNeed();
+    return {width, height};
 }
 
 // The header's captions are measured in the style's own font only once the
 // table is shown, and the height follows them.
 void TFigureTable::showEvent(QShowEvent* event) {
     QTableWidget::showEvent(event);
-    updateGeometry();
+    FitColumns();
 }
 
 QSize TFigureTable::minimumSizeHint() const {
-    return {QTableWidget::minimumSizeHint().width(), sizeHint().height()};
+    return sizeHint();
 }
 
 TFigureTable* BuildSetTable(QWidget* parent, TNumberGroup group, const QString& name) {

@@ -13,7 +13,10 @@ namespace quintaro::ui {
 
 // A read-only table of figures. It keeps the keys that move about it; the
 // table's keys (digits, Enter, Space, Esc, Backspace) are offered first to
-// its window, which hands them to the board.
+// its window, which hands them to the board. Each column is at least as wide
+// as its caption's longest line and its widest figure, so that nothing is
+// cut off, and the columns share what width is left equally; the table asks
+// for no less than that.
 class TFigureTable : public QTableWidget {
 public:
     // Offered every key press first; true when it was taken there.
@@ -32,9 +35,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int ColumnNeed(int column) const;
+    int ColumnsNeed() const;
+    void FitColumns();
+
     TKeyHandOver FHandOver;
 };
 

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace quintaro::ui {
@@ -64,7 +65,6 @@ protected:
 
 private:
     void BuildContent();
-    QVBoxLayout* BuildAdviceColumn(QWidget* content);
     QBoxLayout* BuildTables(QWidget* content);
     void BuildResults(QWidget* content, QVBoxLayout& column);
     void Draw();
@@ -76,7 +76,8 @@ private:
     QWidget* FOwner;
     const TSpinGame& FGame;
     TTableKeys& FKeys;
-    const QWidget& FOwnerBoard;            // the main window's board, which the window opens beside
+    const QWidget& FOwnerBoard; // the main window's board, which the window opens beside
+    QScrollArea* FScroll = nullptr;
     std::vector<QBoxLayout*> FFlowingRows; // side by side when wide, stacked when narrow
     TNumbersBoard* FBoard = nullptr;
     TWheelView* FWheel = nullptr;
