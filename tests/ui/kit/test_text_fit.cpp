@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -147,6 +148,20 @@ void TTextFitTest::shortRoomIsCaught_data() {
     QTest::newRow("wrapped label: a word wider than it") << TPlace([](QWidget& w) {
         Label(w, QStringLiteral("Самая длинная"), true)->resize(20, 200);
     }) << true;
+    // A parent cuts off what lies outside it, unless it scrolls it into view.
+    QTest::newRow("half outside its parent") << TPlace([](QWidget& w) {
+        auto* parent = new QWidget(&w);
+        parent->setGeometry(0, 0, 100, 40);
+        QLabel* label = Label(*parent, kCaption, false);
+        label->setGeometry(50, 0, label->sizeHint().width(), label->sizeHint().height());
+    }) << true;
+    QTest::newRow("larger than the area that scrolls it") << TPlace([](QWidget& w) {
+        auto* area = new QScrollArea(&w);
+        area->setGeometry(0, 0, 100, 40);
+        QLabel* label = Label(w, kCaption, false);
+        label->resize(label->sizeHint());
+        area->setWidget(label);
+    }) << false;
     QTest::newRow("hidden, however short") << TPlace([](QWidget& w) {
         QLabel* label = Label(w, kCaption, false);
         label->resize(10, 10);

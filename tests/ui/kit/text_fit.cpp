@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -262,7 +263,31 @@ void CheckCells(const QAbstractItemView& view, QStringList& cut) {
     }
 }
 
+// Whether a parent cuts part of the control off: one that does not scroll it, up to the window.
+bool CutByParent(const QWidget& control) {
+    for (const QWidget* child = &control; !child->isWindow(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        const auto* view = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (view != nullptr && view->viewport() == parent) {
+            return false; // what does not fit scrolls into view
+        }
+        if (!parent->rect().contains(child->geometry())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CheckControl(const QWidget& control, QStringList& cut) {
+    const bool text = qobject_cast<const QLabel*>(&control) != nullptr ||
+                      qobject_cast<const QAbstractButton*>(&control) != nullptr ||
+                      qobject_cast<const QGroupBox*>(&control) != nullptr ||
+                      qobject_cast<const QAbstractItemView*>(&control) != nullptr;
+    if (text && CutByParent(control)) {
+        cut << QStringLiteral("%1 (%2): cut off by its parent")
+                   .arg(control.objectName(),
+                        QString::fromLatin1(control.metaObject()->className()));
+    }
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         CheckLabel(*label, cut);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
@@ -276,9 +301,11 @@ void CheckControl(const QWidget& control, QStringList& cut) {
     }
 }
 
-void CheckShown(const QWidget& window, QStringList& cut) {
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisibleTo(&window)) {
+// The part itself (a tab's page may be a table) and every control on it that is shown.
+void CheckShown(const QWidget& part, QStringList& cut) {
+    CheckControl(part, cut);
+    for (const QWidget* control : part.findChildren<QWidget*>()) {
+        if (control->isVisibleTo(&part)) {
             CheckControl(*control, cut);
         }
     }
