@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 override CMAKE_ARGS += -DQUINTARO_WERROR=ON
 endif
 
-.PHONY: run test check build configure sanitize fuzz package windows test-windows
+.PHONY: run test check build configure sanitize fuzz package autopkgtest windows test-windows
 
 # The program alone: neither the tests nor the benchmarks, whose packages only
 # `make test` installs.
@@ -47,14 +47,21 @@ fuzz:
 	scripts/install-deps test
 	fuzz/run
 
-# The Debian package of the program alone, built with Debian's flags in a folder of its own and
-# checked with lintian and the metadata validators (see README.md). Reproducible: its times come
-# from SOURCE_DATE_EPOCH, by default the last commit's.
+# The Debian source package and the program's binary package, built from it by dpkg-buildpackage
+# with debian/rules in a folder of their own, and checked with lintian and the metadata validators
+# (see README.md). Reproducible: its times come from SOURCE_DATE_EPOCH, by default the last
+# commit's. The tests run in the build unless DEB_BUILD_OPTIONS says nocheck.
 PACKAGE_DIR ?= build-package
 package:
 	scripts/install-deps package
 	cmake/build-package $(PACKAGE_DIR)
 	cmake/check-package $(PACKAGE_DIR)/quintaro_*.deb
+
+# The package's own tests (debian/tests) against the package installed on this machine, which
+# they install and then remove again: for CI and for a machine of its own, as root or with sudo.
+autopkgtest:
+	scripts/install-deps autopkgtest
+	cmake/run-autopkgtest $(PACKAGE_DIR)
 
 # The Windows program, cross-compiled, and its two packages in build-windows/: a portable zip and
 # an installer (see README.md). The Windows builds of Qt, libjpeg-turbo and GoogleTest are made

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 #
-# The files a distribution wants beside the program, made from packaging/ and installed by
-# Install.cmake's rules: the software-centre metadata, the manual page, the copyright file and
-# the changelog. Paths are spelled out from this file's folder, so it may be included from any
+# The files a distribution wants beside the program, made from packaging/ (the copyright file from
+# debian/) and installed by Install.cmake's rules: the software-centre metadata, the manual page,
+# the copyright file and the upstream changelog. Paths are spelled out from this file's folder, so it may be included from any
 # directory.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
@@ -30,5 +30,6 @@ quintaro_gzip(${quintaro_packaging_dir}/changelog ${quintaro_packaged_dir}/chang
 add_custom_target(quintaro_compressed_docs ALL
                   DEPENDS ${quintaro_packaged_dir}/quintaro.6.gz ${quintaro_packaged_dir}/changelog.gz)
 install(FILES ${quintaro_packaged_dir}/quintaro.6.gz DESTINATION share/man/man6)
-install(FILES ${quintaro_packaging_dir}/copyright ${quintaro_packaged_dir}/changelog.gz
+# The copyright file is the Debian package's own, machine-readable one.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../debian/copyright ${quintaro_packaged_dir}/changelog.gz
         DESTINATION share/doc/quintaro)

@@ -4,6 +4,8 @@
 #include "ui/Unit1.h"
 #include "ui/desktop/display_guard.h"
 #include "ui/desktop/program_icon.h"
+#include "ui/desktop/toolkit_language.h"
+#include "ui/kit/accessible_guards.h"
 #include "ui/kit/fonts.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@ int main(int argc, char* argv[]) {
     GuardDisplayStart();
     QApplication application(argc, argv);
     EndDisplayGuard();
+    InstallToolkitTranslation(application);
+    // Before any window is made: a screen reader may walk the program from its first window on.
+    InstallAccessibleGuards();
     // The desktop matches the window to its entry, quintaro.desktop, by this
     // name, whatever the executable is called.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));

@@ -7,6 +7,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/desktop/display_guard.h"
+#include "ui/desktop/toolkit_language.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     GuardDisplayStart();
     QApplication application(argc, argv);
     EndDisplayGuard();
+    InstallToolkitTranslation(application);
     TFormOptions options = ProgramFormOptions();
     bool failed = false;
     options.ReportError = [&failed](QWidget*, const QString& message) {

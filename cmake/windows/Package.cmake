@@ -6,8 +6,9 @@
 #
 # The folder: quintaro.exe with its resources (icon, manifest, version information), the Qt and
 # compiler runtime DLLs, the Qt plugins under platforms/ and styles/, the banner picture and link,
-# the licence, a short README.txt and the stand-in fonts under fonts/. Its list is written out
-# below; `cmake --build <dir> --target windows_packages` makes both packages.
+# the licence, a short README.txt, the stand-in fonts under fonts/ and the toolkit's Russian texts
+# under translations/. Its list is written out below; `cmake --build <dir> --target
+# windows_packages` makes both packages.
 include_guard(GLOBAL)
 
 set(QUINTARO_ICON ${PROJECT_SOURCE_DIR}/resources/icons/quintaro.ico)
@@ -35,6 +36,7 @@ set(package_files
     ".\t${program_dir}/banner-link.txt"
     ".\t${PROJECT_SOURCE_DIR}/LICENSE"
     ".\t${PROJECT_BINARY_DIR}/packaging/README.txt"
+    "translations\t${program_dir}/translations/qtbase_ru.qm"
 )
 foreach(dll IN LISTS QUINTARO_MINGW_RUNTIME_DLLS)
     list(APPEND package_files ".\t${dll}")

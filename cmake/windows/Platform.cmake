@@ -69,3 +69,16 @@ configure_file(/usr/share/doc/fonts-liberation/copyright
 configure_file(/usr/share/common-licenses/GPL-2 ${QUINTARO_FONT_DIR}/LICENSE-GPL-2.txt COPYONLY)
 configure_file(/usr/share/doc/fonts-crosextra-carlito/copyright
                ${QUINTARO_FONT_DIR}/LICENSE-Carlito.txt COPYONLY)
+
+# The toolkit's own Russian texts (file dialogs, context menus, message box buttons): Debian's
+# translation of the same Qt version the libraries are built from, a file of data alike on every
+# platform. The program loads it from a translations/ folder beside itself, and so do the window
+# tests.
+set(QUINTARO_TOOLKIT_TRANSLATION /usr/share/qt6/translations/qtbase_ru.qm)
+if(NOT EXISTS ${QUINTARO_TOOLKIT_TRANSLATION})
+    message(FATAL_ERROR "${QUINTARO_TOOLKIT_TRANSLATION} is missing: install qt6-translations-l10n")
+endif()
+foreach(folder IN ITEMS src tests/ui)
+    configure_file(${QUINTARO_TOOLKIT_TRANSLATION} ${PROJECT_BINARY_DIR}/${folder}/translations/
+                   COPYONLY)
+endforeach()

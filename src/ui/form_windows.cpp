@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/board/board.h"
+#include "ui/readout/readout_groups.h"
 #include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
 #include "ui/wheel_check/wheel_check_window.h"
@@ -26,7 +27,7 @@ void TForm1::ShowSimulation() {
     if (FSimulation == nullptr) {
         FSimulation = new TSimulationWindow(this);
     }
-    FSimulation->Open();
+    FSimulation->Open(FControls.Readout->Threshold());
 }
 
 void TForm1::ShowWheelCheck() {

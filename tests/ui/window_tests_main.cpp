@@ -2,6 +2,8 @@
 // The one program of the window's Qt Test classes: `window_tests NAME [Qt Test arguments]` runs
 // the class registered under NAME, set up as QTEST_MAIN (or QTEST_GUILESS_MAIN) would set it up.
 #include "test_registry.h"
+#include "ui/desktop/toolkit_language.h"
+#include "ui/kit/accessible_guards.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -43,6 +45,10 @@ int ListClasses(const char* program) {
 template <class TApplication> int Run(const TRegisteredClass& registered, int argc, char** argv) {
     TApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    // The toolkit speaks the program's language in the tests as in the program.
+    quintaro::ui::InstallToolkitTranslation(application);
+    // As the program installs them at its start: every window is read as a reader would read it.
+    quintaro::ui::InstallAccessibleGuards();
     const std::unique_ptr<QObject> test = registered.Make();
     return QTest::qExec(test.get(), argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "ui/simulation/simulation_chart.h"
 
 #include "game/share_interval.h"
+#include "ui/simulation/axis_ticks.h"
 #include "ui/simulation/simulation_texts.h"
 
 #include <QPainter>
@@ -20,43 +21,56 @@ constexpr int kMargin = 8;
 constexpr int kLeftAxis = 76; // room for the value labels
 constexpr int kBottomAxis = 18;
 constexpr int kTitleRoom = 18;
+constexpr int kLabelHalf = 8; // half a value label's height
+// A grid line nearer than this to the fair line would put its label on the fair line's.
+constexpr double kFairLineRoom = 2 * kLabelHalf - 2;
 const QColor kFairLine{0xC0, 0x00, 0x00};
 const QColor kBars{0x20, 0x40, 0xA0};
 const QColor kChosen{0xE0, 0x80, 0x00};
 const QColor kGrid{0xD8, 0xD8, 0xD8};
 
-// A value range drawn into a rectangle: x from left to right, y from bottom to top.
+// A value range drawn into a rectangle: x from left to right, y from bottom to top on its round
+// axis.
 struct TPlot {
     QRectF Area;
     double XLow;
     double XHigh;
-    double YLow;
-    double YHigh;
+    TAxisTicks Y;
 
     QPointF At(double x, double y) const {
         return {Area.left() + (x - XLow) / (XHigh - XLow) * Area.width(),
-                Area.bottom() - (y - YLow) / (YHigh - YLow) * Area.height()};
+                Area.bottom() - (y - Y.Low) / (Y.High - Y.Low) * Area.height()};
+    }
+    // The values a number of pixels spans on the y axis.
+    double ValuesIn(double pixels) const {
+        return pixels * (Y.High - Y.Low) / std::max(Area.height(), 1.0);
     }
 };
 
-// A little room above and below what is drawn, and never an empty range.
-void Widen(double& low, double& high) {
-    const double room = std::max((high - low) * 0.1, 1e-3);
-    low -= room;
-    high += room;
+// A little room above and below what is drawn; a flat range gets its span from its axis.
+TAxisTicks RoomyTicks(double low, double high, double smallestStep) {
+    const double room = (high - low) * 0.1;
+    return RoundTicks(low - room, high + room, 6, smallestStep);
 }
 
-// Horizontal lines at four values of the range, each labelled at the left.
-void DrawValueGrid(QPainter& painter, const TPlot& plot, double scale) {
-    for (int line = 0; line <= 3; ++line) {
-        const double value = plot.YLow + (plot.YHigh - plot.YLow) * line / 3;
+// Whole numbers in groups of three, others with the ticks' decimals.
+QString TickText(double value, int decimals) {
+    return decimals == 0 ? GroupedNumber(std::llround(value)) : DecimalText(value, decimals);
+}
+
+void DrawValueLabel(QPainter& painter, double y, const QString& text, const QColor& colour) {
+    painter.setPen(colour);
+    painter.drawText(QRectF(0, y - kLabelHalf, kLeftAxis - 4, 2 * kLabelHalf),
+                     Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+// A horizontal line at each of the ticks, labelled at the left.
+void DrawValueGrid(QPainter& painter, const TPlot& plot, const std::vector<double>& ticks) {
+    for (const double value : ticks) {
         const QPointF left = plot.At(plot.XLow, value);
         painter.setPen(kGrid);
         painter.drawLine(left, plot.At(plot.XHigh, value));
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(0, left.y() - 8, kLeftAxis - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-            scale == 1 ? GroupedNumber(std::llround(value)) : DecimalText(value * scale, 2));
+        DrawValueLabel(painter, left.y(), TickText(value, plot.Y.Decimals), Qt::black);
     }
 }
 
@@ -67,6 +81,7 @@ void DrawTitle(QPainter& painter, const QRectF& area, const QString& title) {
                      Qt::AlignLeft | Qt::AlignVCenter, title);
 }
 
+// In percent, as the axis is written.
 TPlot SharePlot(const TSimulationFigures& figures, const QRectF& area) {
     double low = kFairWinShare;
     double high = kFairWinShare;
@@ -77,19 +92,27 @@ TPlot SharePlot(const TSimulationFigures& figures, const QRectF& area) {
             high = std::max(high, interval.High);
         }
     }
-    Widen(low, high);
-    return {area, kLowestThreshold - 0.5, kHighestThreshold + 0.5, low, high};
+    return {area, kLowestThreshold - 0.5, kHighestThreshold + 0.5,
+            RoomyTicks(100 * low, 100 * high, 0)};
+}
+
+// The dashed fair line labelled with its share in its colour; no grid line crowds its label.
+void DrawFairShare(QPainter& painter, const TPlot& plot) {
+    const double fair = 100 * kFairWinShare;
+    DrawValueGrid(painter, plot, TicksClearOf(plot.Y.Values, fair, plot.ValuesIn(kFairLineRoom)));
+    painter.setPen(QPen(kFairLine, 1.5, Qt::DashLine));
+    const QPointF left = plot.At(plot.XLow, fair);
+    painter.drawLine(left, plot.At(plot.XHigh, fair));
+    DrawValueLabel(painter, left.y(), DecimalText(fair, 2), kFairLine);
 }
 
 void DrawShares(QPainter& painter, const TSimulationFigures& figures, const QRectF& area,
                 int chosen) {
     const TPlot plot = SharePlot(figures, area);
-    DrawValueGrid(painter, plot, 100);
-    painter.setPen(QPen(kFairLine, 1.5, Qt::DashLine));
-    painter.drawLine(plot.At(plot.XLow, kFairWinShare), plot.At(plot.XHigh, kFairWinShare));
+    DrawFairShare(painter, plot);
     for (int threshold = kLowestThreshold; threshold <= kHighestThreshold; ++threshold) {
         const TThresholdFigures& judged = figures.At(threshold);
-        const QPointF foot = plot.At(threshold, plot.YLow);
+        const QPointF foot = plot.At(threshold, plot.Y.Low);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(foot.x() - 12, foot.y() + 2, 24, kBottomAxis - 2), Qt::AlignCenter,
                          QString::number(threshold));
@@ -99,9 +122,10 @@ void DrawShares(QPainter& painter, const TSimulationFigures& figures, const QRec
         const TShareInterval interval = WilsonInterval(judged.Won, judged.Bets);
         const QColor colour = threshold == chosen ? kChosen : kBars;
         painter.setPen(QPen(colour, 2));
-        painter.drawLine(plot.At(threshold, interval.Low), plot.At(threshold, interval.High));
+        painter.drawLine(plot.At(threshold, 100 * interval.Low),
+                         plot.At(threshold, 100 * interval.High));
         painter.setBrush(colour);
-        painter.drawEllipse(plot.At(threshold, WonShare(judged.Won, judged.Bets)), 3.5, 3.5);
+        painter.drawEllipse(plot.At(threshold, 100 * WonShare(judged.Won, judged.Bets)), 3.5, 3.5);
     }
     DrawTitle(painter, area, QString::fromUtf8("Выиграно, % по порогам; пунктир — 18 из 37"));
 }
@@ -109,10 +133,10 @@ void DrawShares(QPainter& painter, const TSimulationFigures& figures, const QRec
 TPlot BankrollPlot(const TSimulationFigures::TBankroll& bankroll, double expected,
                    std::int64_t spins, const QRectF& area) {
     const auto [lowest, highest] = std::minmax_element(bankroll.begin(), bankroll.end());
-    double low = std::min({static_cast<double>(*lowest), expected, 0.0});
-    double high = std::max({static_cast<double>(*highest), expected, 0.0});
-    Widen(low, high);
-    return {area, 0, static_cast<double>(spins), low, high};
+    const double low = std::min({static_cast<double>(*lowest), expected, 0.0});
+    const double high = std::max({static_cast<double>(*highest), expected, 0.0});
+    // The bankroll is in whole units: no tick between two of them.
+    return {area, 0, static_cast<double>(spins), RoomyTicks(low, high, 1)};
 }
 
 void DrawBankroll(QPainter& painter, const TSimulationFigures& figures, const QRectF& area,
@@ -121,7 +145,7 @@ void DrawBankroll(QPainter& painter, const TSimulationFigures& figures, const QR
     const double expected = static_cast<double>(figures.At(chosen).Bets) * kFairUnitsPerBet;
     const auto spins = figures.Settings.Spins;
     const TPlot plot = BankrollPlot(bankroll, expected, spins, area);
-    DrawValueGrid(painter, plot, 1);
+    DrawValueGrid(painter, plot, plot.Y.Values);
     painter.setPen(QPen(kFairLine, 1.5, Qt::DashLine));
     painter.drawLine(plot.At(0, 0), plot.At(static_cast<double>(spins), expected));
     QPainterPath curve(plot.At(0, 0));

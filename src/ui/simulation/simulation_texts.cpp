@@ -19,22 +19,26 @@ QString SignedText(bool negative, const QString& digits) {
     return negative ? kMinus + digits : digits;
 }
 
+// The share won as the table writes it, to a hundredth of a percent.
+QString ShareText(double share) {
+    return DecimalText(100 * share, 2);
+}
+
 // "48,62 (48,56–48,69)", in percent as the column's title says.
 QString ShareWithInterval(const TThresholdFigures& judged) {
     if (judged.Bets == 0) {
         return QString(kEnDash);
     }
     const TShareInterval interval = WilsonInterval(judged.Won, judged.Bets);
-    return DecimalText(100 * WonShare(judged.Won, judged.Bets), 2) + QStringLiteral(" (") +
-           DecimalText(100 * interval.Low, 2) + kEnDash + DecimalText(100 * interval.High, 2) +
-           QLatin1Char(')');
+    return ShareText(WonShare(judged.Won, judged.Bets)) + QStringLiteral(" (") +
+           ShareText(interval.Low) + kEnDash + ShareText(interval.High) + QLatin1Char(')');
 }
 
-// "угадали 48,6 %" where the thresholds agree to a tenth, else "угадали от 48,4 до 48,8 %": the
-// sentence rounds as a person would say it; the table gives the hundredths.
+// "угадали 48,65 %" where every row of the table shows the same share, else "угадали от 48,58 до
+// 48,71 %": the sentence quotes the table as it is rounded, never a figure no row shows.
 QString WonPart(const TSimulationSummary& summary) {
-    const QString lowest = DecimalText(100 * summary.LowestShare);
-    const QString highest = DecimalText(100 * summary.HighestShare);
+    const QString lowest = ShareText(summary.LowestShare);
+    const QString highest = ShareText(summary.HighestShare);
     if (lowest == highest) {
         return QString::fromUtf8("угадали ") + lowest + kNoBreakSpace + QLatin1Char('%');
     }
@@ -69,7 +73,7 @@ QString DecimalText(double value, int decimals) {
 }
 
 QString PercentText(double share) {
-    return DecimalText(100 * share, 2) + kNoBreakSpace + QLatin1Char('%');
+    return ShareText(share) + kNoBreakSpace + QLatin1Char('%');
 }
 
 QString SpinCount(std::int64_t spins) {
@@ -117,8 +121,7 @@ QString RunSentence(const TSimulationFigures& figures) {
                expected;
     }
     return opening + QString::fromUtf8("советы ") + WonPart(summary) +
-           QString::fromUtf8("; случайная ставка угадывает ") + DecimalText(100 * kFairWinShare) +
-           kNoBreakSpace + QLatin1Char('%') +
+           QString::fromUtf8("; случайная ставка угадывает ") + PercentText(kFairWinShare) +
            QString::fromUtf8(summary.UnlikeFairBet.size() == 1 ? ", и при пороге "
                                                                : ", и при порогах ") +
            ThresholdList(summary.UnlikeFairBet) +

@@ -3,11 +3,14 @@
 #include "ui/simulation/simulation_window.h"
 
 #include "ui/kit/fonts.h"
+#include "ui/kit/progress_bar.h"
 #include "ui/kit/readable_widgets.h"
+#include "ui/simulation/setting_box.h"
 #include "ui/simulation/simulation_chart.h"
 #include "ui/simulation/simulation_run.h"
 #include "ui/simulation/simulation_texts.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,11 +18,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <limits>
 
 namespace quintaro::ui {
@@ -27,7 +30,6 @@ namespace quintaro::ui {
 namespace {
 
 constexpr QSize kStartSize{940, 600};
-constexpr int kProgressSteps = 1000;
 constexpr int kTickMs = 40;
 constexpr int kStartThreshold = 60; // the slider's start position
 
@@ -36,6 +38,29 @@ QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(true); // Enter presses it when focused, as Space does
     return button;
+}
+
+// A line of notes, out of the way while it has none.
+QLabel* NoteLine(QWidget* parent, const char* name) {
+    QLabel* line = ReadableLabel(parent, name);
+    line->hide();
+    return line;
+}
+
+// The notes the boxes stand by, in their order; a box not yet made has none.
+QStringList NotesOf(std::initializer_list<const TSettingBox*> boxes) {
+    QStringList notes;
+    for (const TSettingBox* box : boxes) {
+        if (box != nullptr && !box->Note().isEmpty()) {
+            notes << box->Note();
+        }
+    }
+    return notes;
+}
+
+void ShowNoteLine(QLabel& line, const QStringList& notes) {
+    line.setText(notes.join(QLatin1Char('\n')));
+    line.setVisible(!notes.isEmpty());
 }
 
 } // namespace
@@ -60,7 +85,7 @@ TSimulationWindow::TSimulationWindow(QWidget* owner)
     column->addWidget(FSentence);
     connect(FRun, &TSimulationRun::finished, this, &TSimulationWindow::Finish);
     connect(FRun, &TSimulationRun::cancelled, this, &TSimulationWindow::Abandon);
-    connect(FTicker, &QTimer::timeout, this, &TSimulationWindow::ShowProgress);
+    connect(FTicker, &QTimer::timeout, this, &TSimulationWindow::FollowRun);
     SetRunning(false);
     resize(kStartSize);
     owner->installEventFilter(this);
@@ -75,18 +100,26 @@ bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QSpinBox* TSimulationWindow::AddSetting(QLayout* row, const char* caption, const char* name,
-                                        int low, int high, int value) {
+// The caption and the box, and the box's range under them, in a block of the row.
+TSettingBox* TSimulationWindow::AddSetting(QBoxLayout* row, const char* caption, const char* name,
+                                           int low, int high, int value) {
     auto* label = new QLabel(QString::fromUtf8(caption), this);
-    auto* box = new QSpinBox(this);
+    const QString title = label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+    auto* box = new TSettingBox(this, title, low, high, value);
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(low, high);
-    box->setValue(value);
-    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    box->setAccessibleName(title);
     label->setBuddy(box);
-    box->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-    row->addWidget(label);
-    row->addWidget(box);
+    auto* range = new QLabel(box->RangeText(), this);
+    range->setObjectName(QString::fromLatin1(name) + QStringLiteral("Range"));
+    range->setFont(MakeFont(TFace::MsSansSerif, 11));
+    box->setToolTip(range->text());
+    box->setAccessibleDescription(range->text());
+    auto* block = new QGridLayout;
+    block->addWidget(label, 0, 0);
+    block->addWidget(box, 0, 1);
+    block->addWidget(range, 1, 0, 1, 2, Qt::AlignRight);
+    row->addLayout(block);
+    connect(box, &TSettingBox::noteChanged, this, &TSimulationWindow::ShowNotes);
     return box;
 }
 
@@ -106,20 +139,26 @@ QLayout* TSimulationWindow::BuildSettings() {
     row->addStretch();
     FStart = Button(this, "&Запустить", "SimulationStart");
     FCancel = Button(this, "&Отменить", "SimulationCancel");
-    row->addWidget(FStart);
-    row->addWidget(FCancel);
+    row->addWidget(FStart, 0, Qt::AlignTop);
+    row->addWidget(FCancel, 0, Qt::AlignTop);
     connect(FStart, &QPushButton::clicked, this, &TSimulationWindow::StartRun);
     connect(FCancel, &QPushButton::clicked, this, &TSimulationWindow::CancelRun);
-    return row;
+    auto* settings = new QVBoxLayout;
+    settings->addLayout(row);
+    FSettingNotes = NoteLine(this, "SimulationSettingNotes");
+    settings->addWidget(FSettingNotes);
+    return settings;
+}
+
+// Each line of notes shows its own boxes' notes.
+void TSimulationWindow::ShowNotes() {
+    ShowNoteLine(*FSettingNotes, NotesOf({FSpins, FGameLength, FRunNumber}));
+    ShowNoteLine(*FCurveNote, NotesOf({FCurveThreshold}));
 }
 
 QLayout* TSimulationWindow::BuildProgress() {
     auto* row = new QHBoxLayout;
-    FProgress = new QProgressBar(this);
-    FProgress->setObjectName(QStringLiteral("SimulationProgress"));
-    FProgress->setAccessibleName(QString::fromUtf8("Ход проверки"));
-    FProgress->setRange(0, kProgressSteps);
-    FProgress->setValue(0);
+    FProgress = MakeProgressBar(this, "SimulationProgress", "Ход проверки");
     FStatus = ReadableLabel(this, "SimulationStatus");
     FStatus->setWordWrap(false);
     row->addWidget(FProgress, 1);
@@ -141,6 +180,8 @@ QLayout* TSimulationWindow::BuildResults() {
                                  kLowestThreshold, kHighestThreshold, kStartThreshold);
     curveRow->addStretch();
     right->addLayout(curveRow);
+    FCurveNote = NoteLine(this, "SimulationCurveNote");
+    right->addWidget(FCurveNote);
     FChart = new TSimulationChart(this);
     right->addWidget(FChart, 1);
     row->addLayout(right, 1);
@@ -178,9 +219,14 @@ TSimulationSettings TSimulationWindow::Settings() const {
     return {FSpins->value(), FGameLength->value(), static_cast<std::uint64_t>(FRunNumber->value())};
 }
 
-void TSimulationWindow::Open() {
+void TSimulationWindow::Open(int sliderThreshold) {
     if (!isVisible()) {
         FitTheScreen();
+    }
+    // The player's own threshold first; a row chosen here stays until the slider moves.
+    if (FSliderThreshold != sliderThreshold) {
+        FSliderThreshold = sliderThreshold;
+        FCurveThreshold->setValue(sliderThreshold);
     }
     show();
     raise();
@@ -213,7 +259,7 @@ void TSimulationWindow::StartRun() {
     FRun->Start(settings);
     FClock.start();
     SetRunning(true);
-    FProgress->setValue(0);
+    FollowRun();
     FStatus->setText(QString::fromUtf8("Идёт проверка: ") + SpinCount(settings.Spins) +
                      QString::fromUtf8("…"));
     FTicker->start(kTickMs);
@@ -223,8 +269,8 @@ void TSimulationWindow::CancelRun() {
     FRun->Cancel();
 }
 
-void TSimulationWindow::ShowProgress() {
-    FProgress->setValue(static_cast<int>(FRun->Done() * kProgressSteps));
+void TSimulationWindow::FollowRun() {
+    ShowProgress(*FProgress, FRun->Done());
 }
 
 void TSimulationWindow::SetRunning(bool running) {
@@ -238,7 +284,7 @@ void TSimulationWindow::SetRunning(bool running) {
 void TSimulationWindow::Finish(const TSimulationFigures& figures) {
     SetRunning(false);
     FFigures = figures;
-    FProgress->setValue(kProgressSteps);
+    ShowIdle(*FProgress);
     FStatus->setText(QString::fromUtf8("Готово за ") +
                      DecimalText(static_cast<double>(FClock.elapsed()) / 1000) +
                      QString::fromUtf8(" с"));
@@ -259,7 +305,7 @@ void TSimulationWindow::Finish(const TSimulationFigures& figures) {
 // The figures of the last complete run stay as they were, or none.
 void TSimulationWindow::Abandon() {
     SetRunning(false);
-    FProgress->setValue(0);
+    ShowIdle(*FProgress);
     FStatus->setText(FFigures ? QString::fromUtf8("Отменено: показана прошлая проверка")
                               : QString::fromUtf8("Отменено"));
     emit runEnded();
@@ -291,7 +337,7 @@ void TSimulationWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        qobject_cast<QSpinBox*>(focusWidget()) != nullptr) {
+        qobject_cast<TSettingBox*>(focusWidget()) != nullptr) {
         StartRun();
         return;
     }

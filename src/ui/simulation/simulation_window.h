@@ -10,15 +10,16 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 class QTimer;
 
 namespace quintaro::ui {
 
+class TSettingBox;
 class TSimulationChart;
 class TSimulationRun;
 
@@ -34,8 +35,9 @@ public:
     explicit TSimulationWindow(QWidget* owner);
 
     // Shows the window and gives it the focus; the first time, a run starts with the settings
-    // as they stand.
-    void Open();
+    // as they stand. The bankroll is shown at the main window's threshold, the slider's position,
+    // the first time and whenever the slider has moved since.
+    void Open(int sliderThreshold);
 
     TSimulationSettings Settings() const;
     const std::optional<TSimulationFigures>& Figures() const { return FFigures; }
@@ -54,15 +56,16 @@ private:
     QLayout* BuildProgress();
     QLayout* BuildResults();
     QWidget* BuildTable();
-    QSpinBox* AddSetting(QLayout* row, const char* caption, const char* name, int low, int high,
-                         int value);
+    TSettingBox* AddSetting(QBoxLayout* row, const char* caption, const char* name, int low,
+                            int high, int value);
+    void ShowNotes();
     void FitTheScreen();
 
     void StartRun();
     void CancelRun();
     void Finish(const TSimulationFigures& figures);
     void Abandon();
-    void ShowProgress();
+    void FollowRun();
     void SetRunning(bool running);
     void FollowCurveThreshold(int threshold);
 
@@ -72,10 +75,13 @@ private:
     QElapsedTimer FClock;
     QTimer* FTicker = nullptr;
 
-    QSpinBox* FSpins = nullptr;
-    QSpinBox* FGameLength = nullptr;
-    QSpinBox* FRunNumber = nullptr;
-    QSpinBox* FCurveThreshold = nullptr;
+    std::optional<int> FSliderThreshold; // as the last opening found it
+    TSettingBox* FSpins = nullptr;
+    TSettingBox* FGameLength = nullptr;
+    TSettingBox* FRunNumber = nullptr;
+    TSettingBox* FCurveThreshold = nullptr;
+    QLabel* FSettingNotes = nullptr;
+    QLabel* FCurveNote = nullptr;
     QPushButton* FStart = nullptr;
     QPushButton* FCancel = nullptr;
     QProgressBar* FProgress = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/wheel_check/wheel_check_window.h"
 
 #include "game/result_list.h"
+#include "ui/kit/progress_bar.h"
 #include "ui/wheel_check/deviation_charts.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
@@ -39,7 +40,6 @@ namespace quintaro::ui {
 namespace {
 
 constexpr int kPollMilliseconds = 50;
-constexpr int kProgressSteps = 1000;
 constexpr std::size_t kPreviewRows = 8;
 
 QString Text(const char* utf8) {
@@ -214,11 +214,7 @@ QWidget* TWheelCheckWindow::BuildProgress() {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    FProgress = new QProgressBar;
-    FProgress->setObjectName(QStringLiteral("WheelCheckProgress"));
-    FProgress->setAccessibleName(Text("Ход чтения и проверки"));
-    FProgress->setRange(0, kProgressSteps);
-    FProgress->setValue(0);
+    FProgress = MakeProgressBar(box, "WheelCheckProgress", "Ход чтения и проверки");
     row->addWidget(FProgress, 1);
     FCancel = AddButton(*row, "CancelButton", "Отмена");
     FCancel->setEnabled(false);
@@ -409,8 +405,9 @@ void TWheelCheckWindow::StartCheck() {
 }
 
 void TWheelCheckWindow::Poll() {
-    const double share = FReadJob.Running() ? FReadJob.Share() : FCheckJob.Share();
-    FProgress->setValue(static_cast<int>(share * kProgressSteps));
+    if (Busy()) {
+        ShowProgress(*FProgress, FReadJob.Running() ? FReadJob.Share() : FCheckJob.Share());
+    }
     if (std::optional<TFileRead> read = FReadJob.Take()) {
         FinishReading(std::move(*read));
     }
@@ -498,10 +495,11 @@ void TWheelCheckWindow::SetBusy(bool busy) {
         button->setEnabled(!busy);
     }
     FCancel->setEnabled(busy);
-    FProgress->setValue(busy ? 0 : FProgress->value());
     if (busy) {
+        ShowProgress(*FProgress, 0);
         FTimer->start();
     } else if (!Busy()) {
+        ShowIdle(*FProgress);
         FTimer->stop();
     }
 }

@@ -75,14 +75,22 @@ void TSimulationTextsTest::sentenceSaysWhatTheRunShows_data() {
         QTest::newRow(name) << figures << QString::fromUtf8(text).replace(QLatin1Char('_'), kNbsp);
     };
     row("fair at every threshold", FiguresOf(1'000'000, 1'000'000, 486'000),
-        "За 1_000_000 спинов советы угадали 48,6_% при любом пороге — столько же, сколько "
+        "За 1_000_000 спинов советы угадали 48,60_% при любом пороге — столько же, сколько "
+        "случайная ставка. Ожидаемый итог −2,7 ед. на 100 ставок.");
+    // Shares a few millionths apart that every row of the table writes as 48,65: the sentence
+    // quotes that one value, not a range the table does not show.
+    TSimulationFigures alike = FiguresOf(100'000'000, 40'000'000, 19'460'000);
+    alike.Thresholds[0] = {40'000'000, 19'458'400};
+    alike.Thresholds[15] = {40'000'000, 19'461'600};
+    row("every row rounds alike", alike,
+        "За 100_000_000 спинов советы угадали 48,65_% при любом пороге — столько же, сколько "
         "случайная ставка. Ожидаемый итог −2,7 ед. на 100 ставок.");
     TSimulationFigures spread = FiguresOf(1'000'000, 1'000'000, 486'000);
     spread.Thresholds[7] = {1'000'000, 489'000};
     spread.Thresholds[15] = {1'000'000, 483'000};
     row("two thresholds outside", spread,
-        "За 1_000_000 спинов советы угадали от 48,3 до 48,9_%; случайная ставка угадывает "
-        "48,6_%, и при порогах 58, 66 95 % интервал её не накрывает — так случайно бывает "
+        "За 1_000_000 спинов советы угадали от 48,30 до 48,90_%; случайная ставка угадывает "
+        "48,65_%, и при порогах 58, 66 95 % интервал её не накрывает — так случайно бывает "
         "примерно раз из двадцати. Ожидаемый итог −2,7 ед. на 100 ставок.");
     row("nothing judged", FiguresOf(10'000, 0, 0),
         "За 10_000 спинов ни одна ставка не проверена: совет на последний спин игры не с чем "

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -59,11 +60,28 @@ QStringList Row(const QTableWidget& table, int row) {
     return cells;
 }
 
-// Replaces a spin box's text by keys, as a user types it.
-void TypeInto(QSpinBox& box, int value) {
+// Replaces a spin box's text by keys, as a user types it; an empty text leaves the box blank.
+void TypeInto(QSpinBox& box, const QString& text) {
     box.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&box, QString::number(value));
+    if (text.isEmpty()) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(&box, text);
+}
+
+void TypeInto(QSpinBox& box, int value) {
+    TypeInto(box, QString::number(value));
+}
+
+QString Nbsp(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0));
+}
+
+// A bar with no run: empty, no "0 %".
+void ExpectIdle(const QProgressBar& bar) {
+    QCOMPARE(bar.value(), bar.minimum());
+    QVERIFY(!bar.isTextVisible());
 }
 
 } // namespace
@@ -93,6 +111,15 @@ protected:
         QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);
         Window().Run().Cancel();
         QVERIFY(ended.wait(10'000));
+    }
+
+    // Closes the window and opens it again by F3 from the main window; checks.
+    void Reopen() {
+        Window().close();
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form()));
+        Press(Form(), kF3);
+        QTRY_VERIFY(Window().isVisible());
     }
 
     // Sets the run's settings by keys and starts it with Enter; checks.
@@ -137,6 +164,12 @@ private slots:
     void mainWindowTakesResultsDuringARun();
     void keyboardWorksTheWindow();
     void tableAndChartAreReadable();
+    void settingsSayTheirRange_data();
+    void settingsSayTheirRange();
+    void typedSettingsAreToldWhenCorrected_data();
+    void typedSettingsAreToldWhenCorrected();
+    void aValidValueLeavesNoNote();
+    void bankrollOpensAtTheSlidersThreshold();
 };
 
 void TSimulationWindowTest::opensAndStartsARun_data() {
@@ -189,6 +222,7 @@ void TSimulationWindowTest::followsItsSettings() {
           TSimulationSettings{150'000, 90, 2'147'483'647}}) {
         CHECKED(RunWith(settings));
         CHECKED(ExpectShows(Expected(settings)));
+        CHECKED(ExpectIdle(Part<QProgressBar>("SimulationProgress"))); // done, not "100 %"
     }
     const TSimulationFigures figures = *Window().Figures();
     auto& curve = Part<QSpinBox>("SimulationCurveThreshold");
@@ -208,7 +242,12 @@ void TSimulationWindowTest::cancelKeepsTheLastCompleteRun() {
     CHECKED(RunWith(done));
     const QString sentence = Part<QLabel>("SimulationSentence").text();
     CHECKED(RunWith({kLongRun, 90, 4}, false));
-    QTRY_VERIFY(Part<QProgressBar>("SimulationProgress").value() > 0);
+    const auto& progress = Part<QProgressBar>("SimulationProgress");
+    QTRY_VERIFY(progress.value() > 0);
+    QVERIFY(progress.isTextVisible());
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^[0-9]{1,2}\u00A0%$")).match(progress.text()).hasMatch(),
+        qPrintable(progress.text()));
     QVERIFY(!Part<QPushButton>("SimulationStart").isEnabled());
     QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);
     QTest::mouseClick(&Part<QPushButton>("SimulationCancel"), Qt::LeftButton);
@@ -220,6 +259,7 @@ void TSimulationWindowTest::cancelKeepsTheLastCompleteRun() {
              QString::fromUtf8("Отменено: показана прошлая проверка"));
     QVERIFY(Part<QPushButton>("SimulationStart").isEnabled());
     QVERIFY(!Part<QPushButton>("SimulationCancel").isEnabled());
+    CHECKED(ExpectIdle(progress));
 }
 
 void TSimulationWindowTest::cancelBeforeAnyRunLeavesNothing() {
@@ -228,7 +268,7 @@ void TSimulationWindowTest::cancelBeforeAnyRunLeavesNothing() {
     QCOMPARE(Row(Part<QTableWidget>("SimulationTable"), 0), QStringList(4, QString()));
     QVERIFY(Part<QLabel>("SimulationSentence").text().isEmpty());
     QCOMPARE(Part<QLabel>("SimulationStatus").text(), QString::fromUtf8("Отменено"));
-    QCOMPARE(Part<QProgressBar>("SimulationProgress").value(), 0);
+    CHECKED(ExpectIdle(Part<QProgressBar>("SimulationProgress")));
 }
 
 void TSimulationWindowTest::closingStopsTheRun_data() {
@@ -318,14 +358,12 @@ void TSimulationWindowTest::tableAndChartAreReadable() {
     QCOMPARE(cells->rowCount(), kThresholdCount);
     QAccessibleInterface* cell = cells->cellAt(7, 2);
     QCOMPARE(cell->text(QAccessible::Name), ui::ThresholdCells(Expected(settings), 58)[2]);
-    // The toolkit hands the header cells to the caller, unregistered: registered here, the
-    // toolkit deletes them.
+    // The header cells are the table's own: nothing to delete here.
     QStringList headers;
     for (const auto& list : {cell->tableCellInterface()->rowHeaderCells(),
                              cell->tableCellInterface()->columnHeaderCells()}) {
-        for (QAccessibleInterface* made : list) {
-            headers << made->text(QAccessible::Name).simplified();
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+        for (const QAccessibleInterface* header : list) {
+            headers << header->text(QAccessible::Name).simplified();
         }
     }
     QCOMPARE(headers, (QStringList{QString::fromUtf8("Порог 58"),
@@ -340,6 +378,139 @@ void TSimulationWindowTest::tableAndChartAreReadable() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&Part<QSpinBox>("SimulationRunNumber"))
                  ->text(QAccessible::Name),
              QString::fromUtf8("Зерно"));
+}
+
+void TSimulationWindowTest::settingsSayTheirRange_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("spins") << "SimulationSpins" << Nbsp("от 10_000 до 100_000_000");
+    QTest::newRow("game length") << "SimulationGameLength" << Nbsp("от 1 до 90");
+    QTest::newRow("run number") << "SimulationRunNumber" << Nbsp("от 0 до 2_147_483_647");
+    QTest::newRow("bankroll's threshold") << "SimulationCurveThreshold" << Nbsp("от 51 до 66");
+}
+
+// Beside the box, in its tooltip and to a screen reader.
+void TSimulationWindowTest::settingsSayTheirRange() {
+    QFETCH(QString, box);
+    QFETCH(QString, range);
+    CHECKED(OpenIdle());
+    const auto& setting = Part<QSpinBox>(qPrintable(box));
+    QCOMPARE(Part<QLabel>(qPrintable(box + QStringLiteral("Range"))).text(), range);
+    QVERIFY(Part<QLabel>(qPrintable(box + QStringLiteral("Range"))).isVisible());
+    QCOMPARE(setting.toolTip(), range);
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QSpinBox*>(&setting))
+                 ->text(QAccessible::Description),
+             range);
+}
+
+void TSimulationWindowTest::typedSettingsAreToldWhenCorrected_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key"); // that ends the typing
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("noteLine");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("runs");
+    const auto row = [](const char* name, const char* box, const char* typed, Qt::Key key,
+                        int value, const char* noteLine, const char* note, bool runs) {
+        QTest::newRow(name) << box << QString::fromUtf8(typed) << static_cast<int>(key) << value
+                            << noteLine << Nbsp(note) << runs;
+    };
+    row("below the fewest spins", "SimulationSpins", "5", Qt::Key_Return, 10'000,
+        "SimulationSettingNotes", "Всего спинов: 5 меньше наименьшего — взято 10_000", true);
+    row("above the most spins", "SimulationSpins", "999999999999", Qt::Key_Return, kLongRun,
+        "SimulationSettingNotes",
+        "Всего спинов: 999_999_999_999 больше наибольшего — взято 100_000_000", true);
+    row("more digits than any number", "SimulationSpins", "1234567890123456789012345",
+        Qt::Key_Return, kLongRun, "SimulationSettingNotes",
+        "Всего спинов: число из 25 цифр больше наибольшего — взято 100_000_000", true);
+    row("leaving the box takes it too", "SimulationGameLength", "0", Qt::Key_Tab, 1,
+        "SimulationSettingNotes", "Спинов в игре до сброса: 0 меньше наименьшего — взято 1", false);
+    row("a run number beyond the largest", "SimulationRunNumber", "2147483648", Qt::Key_Return,
+        2'147'483'647, "SimulationSettingNotes",
+        "Зерно: 2_147_483_648 больше наибольшего — взято 2_147_483_647", true);
+    row("a negative run number", "SimulationRunNumber", "-5", Qt::Key_Tab, 0,
+        "SimulationSettingNotes", "Зерно: −5 меньше наименьшего — взято 0", false);
+    row("the bankroll's threshold", "SimulationCurveThreshold", "70", Qt::Key_Tab, 66,
+        "SimulationCurveNote", "Банк при пороге: 70 больше наибольшего — взято 66", false);
+    row("letters are not taken", "SimulationSpins", "abc", Qt::Key_Tab, 1'000'000,
+        "SimulationSettingNotes",
+        "Всего спинов: «c» не цифра — введите целое число от 10_000 до 100_000_000", false);
+    row("a blank box gets its value back and runs nothing", "SimulationSpins", "", Qt::Key_Return,
+        1'000'000, "SimulationSettingNotes", "Всего спинов: пусто — оставлено 1_000_000", false);
+    row("so does a sign alone", "SimulationGameLength", "-", Qt::Key_Enter, 90,
+        "SimulationSettingNotes", "Спинов в игре до сброса: «-» не число — оставлено 90", false);
+}
+
+// A value outside the box's range is taken at the nearest end, anything else leaves the value as
+// it was; each says so on its line, and Enter runs only a value the box shows.
+void TSimulationWindowTest::typedSettingsAreToldWhenCorrected() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(QString, noteLine);
+    QFETCH(QString, note);
+    QFETCH(bool, runs);
+    CHECKED(OpenIdle());
+    auto& setting = Part<QSpinBox>(qPrintable(box));
+    const auto& line = Part<QLabel>(qPrintable(noteLine));
+    QVERIFY(!line.isVisible());
+    TypeInto(setting, typed);
+    QTest::keyClick(&setting, Qt::Key(key));
+    QCOMPARE(setting.value(), value);
+    QCOMPARE(setting.text().remove(QChar(0x00A0)), QString::number(value));
+    QVERIFY(line.isVisible());
+    QCOMPARE(line.text(), note);
+    QCOMPARE(Window().Run().Running(), runs);
+    if (runs) {
+        QCOMPARE(Window().Settings().Spins, Part<QSpinBox>("SimulationSpins").value());
+        QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);
+        Window().Run().Cancel();
+        QVERIFY(ended.wait(10'000));
+    }
+    QVERIFY(line.isVisible()); // the note stays until the box is changed again
+}
+
+// A box changed after a note clears it at once; a value in the range leaves none.
+void TSimulationWindowTest::aValidValueLeavesNoNote() {
+    CHECKED(OpenIdle());
+    auto& spins = Part<QSpinBox>("SimulationSpins");
+    const auto& line = Part<QLabel>("SimulationSettingNotes");
+    TypeInto(spins, QStringLiteral("5"));
+    QTest::keyClick(&spins, Qt::Key_Tab);
+    QVERIFY(line.isVisible());
+    TypeInto(spins, 20'000);
+    QVERIFY(!line.isVisible());
+    QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);
+    QTest::keyClick(&spins, Qt::Key_Return);
+    QVERIFY(Window().Run().Running());
+    QVERIFY(!line.isVisible());
+    QVERIFY(line.text().isEmpty());
+    QVERIFY(ended.wait(60'000));
+    QCOMPARE(Window().Figures()->Settings.Spins, 20'000);
+}
+
+// The bankroll first shows the player's threshold, as the slider stands; a threshold chosen in the
+// window stays until the slider moves.
+void TSimulationWindowTest::bankrollOpensAtTheSlidersThreshold() {
+    SetThreshold(Form(), 55);
+    Press(Form(), kF3);
+    auto& curve = Part<QSpinBox>("SimulationCurveThreshold");
+    QCOMPARE(curve.value(), 55);
+    QSignalSpy ended(&Window(), &ui::TSimulationWindow::runEnded);
+    QVERIFY(ended.wait(60'000));
+    QCOMPARE(Part<QWidget>("SimulationChart").accessibleDescription(),
+             ui::ChartDescription(*Window().Figures(), 55));
+    QCOMPARE(Part<QTableWidget>("SimulationTable").currentRow(), 55 - kLowestThreshold);
+    curve.setValue(62);
+    CHECKED(Reopen());
+    QCOMPARE(curve.value(), 62);
+    SetThreshold(Form(), 52);
+    CHECKED(Reopen());
+    QCOMPARE(curve.value(), 52);
+    QCOMPARE(Part<QWidget>("SimulationChart").accessibleDescription(),
+             ui::ChartDescription(*Window().Figures(), 52));
 }
 
 QUINTARO_TEST_MAIN(TSimulationWindowTest)

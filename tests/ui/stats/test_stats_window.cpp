@@ -375,16 +375,11 @@ void TStatsWindowTest::tablesAreAccessibleTablesWithHeaders() {
         QAccessibleInterface* cell = cells->cellAt(expected.Row, expected.Column);
         QVERIFY(cell != nullptr);
         QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(expected.Text));
-        // The toolkit hands the header cells to the caller, unregistered:
-        // registered here, the toolkit deletes them.
+        // The header cells are the table's own: nothing to delete here.
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();
-        const QString header =
-            headers.size() == 1 ? headers.front()->text(QAccessible::Name) : QString();
-        for (QAccessibleInterface* made : headers) {
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
-        }
         QCOMPARE(headers.size(), 1);
+        const QString header = headers.front()->text(QAccessible::Name);
         // Long captions stand on two lines; a reader says them as one.
         QCOMPARE(header.simplified(), QString::fromUtf8(expected.Header));
     }

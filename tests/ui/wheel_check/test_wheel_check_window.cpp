@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -124,6 +125,7 @@ void TWheelCheckWindowTest::addThisGameLeavesTheGameAsItWas() {
     Form().Undo(); // the game's own undo still takes back its own last result
     QCOMPARE(CopiedResults(Form()), QStringLiteral("9 0 26"));
     QCOMPARE(window.Tally().Total(), 4U);
+    QVERIFY(!Control<QProgressBar>(window, "WheelCheckProgress")->isTextVisible()); // no "100 %"
 }
 
 void TWheelCheckWindowTest::badEntriesWaitForTheUsersChoice() {
@@ -183,9 +185,14 @@ void TWheelCheckWindowTest::cancelStopsALongReading() {
     QVERIFY(window.Busy());
     QVERIFY(Control<QAbstractButton>(window, "CancelButton")->isEnabled());
     QVERIFY(!Control<QAbstractButton>(window, "OpenFileButton")->isEnabled());
+    const auto* progress = Control<QProgressBar>(window, "WheelCheckProgress");
+    QVERIFY(progress->isTextVisible());
+    QVERIFY(progress->text().endsWith(QStringLiteral("\u00A0%")));
     Control<QAbstractButton>(window, "CancelButton")->click();
     CHECKED(WaitSettled(window, settled));
     QCOMPARE(Status(window), QStringLiteral("Чтение файла «long.txt» отменено."));
+    QCOMPARE(progress->value(), progress->minimum());
+    QVERIFY(!progress->isTextVisible()); // no "0 %" either
     QCOMPARE(window.Tally().Total(), 0U);
     QVERIFY(Control<QAbstractButton>(window, "OpenFileButton")->isEnabled());
 }
