@@ -30,9 +30,9 @@ constexpr int kMarkWidth = 3;
 // The marks' ring round the cell's edge, two frames wide: the figures stay
 // inside it, so that no frame ever crosses them.
 constexpr int kMarkRing = 2 * kMarkWidth + 2;
-// The number stands out; its hits and its wait below it are as large as a
-// narrow cell lets them be side by side with nothing, each on a line of its
-// own: their digits stand 10 pixels high.
+// The number stands out; its hits and its wait stand under it, each on a line
+// of its own, so that a cell as narrow as the least board still holds them
+// with digits 10 pixels high.
 constexpr int kNumberPixels = 17;
 constexpr int kFiguresPixels = 14;
 // A mark's sample in the legend: large enough for both frames, no taller
@@ -147,9 +147,9 @@ QWidget* BuildLegend(QWidget* parent, std::vector<QLabel*>& counted) {
 
 TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(number) {
     setObjectName(QStringLiteral("StatsNumber%1").arg(number));
-    // Wider with the window, but never taller than its figures need: the
-    // tables below the board stay in view.
-    // The zero takes the height of the three rows it spans.
+    // Wider with the window, but never taller than its figures need, so that
+    // the tables below the board stay in view; the zero takes the height of
+    // the three rows it spans.
     setSizePolicy(QSizePolicy::Expanding, number == 0 ? QSizePolicy::Ignored : QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     InstallHintedLabelAccessibility();
@@ -192,7 +192,7 @@ QFont TNumberCell::FiguresFont() {
     return MakeFont(TFace::ArialNarrow, kFiguresPixels);
 }
 
-// The zero's cell spans the three rows; the others are a row each.
+// A row's cell: the widest figures, the three lines and the marks' ring round them.
 QSize TNumberCell::sizeHint() const {
     const QFontMetrics number(NumberFont());
     const QFontMetrics figures(FiguresFont());

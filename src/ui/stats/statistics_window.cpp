@@ -324,6 +324,7 @@ void TStatisticsWindow::Draw() {
     FAdvice->Show(FGame.AdviceScore());
     FResultsCaption->setText(ResultsCaptionText(FGame.Results()));
     FResults->Show(FGame.Results());
+    Reflow(); // wider figures may no longer fit side by side
     emit drawn();
 }
 

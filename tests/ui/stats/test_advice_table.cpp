@@ -205,12 +205,14 @@ void TAdviceTableTest::figuresOutsideTheirRangeAreMarked() {
 }
 
 void TAdviceTableTest::readoutGroupsSayHowToReadThem() {
-    QCOMPARE(Unwrapped(Control<QGroupBox>(Form(), "GroupBox1")->toolTip()),
-             QString::fromUtf8(ui::kProbabilityHint));
-    QCOMPARE(Unwrapped(Control<QGroupBox>(Form(), "GroupBox2")->toolTip()),
-             QString::fromUtf8(ui::kStatisticsHint));
-    QCOMPARE(Unwrapped(Control<QGroupBox>(Form(), "GroupBox3")->toolTip()),
-             QString::fromUtf8(ui::kAdvisorHint));
+    // A screen reader is told each hint as written, the tooltip shows it in short lines.
+    for (const auto& [name, hint] :
+         {std::pair{"GroupBox1", ui::kProbabilityHint}, std::pair{"GroupBox2", ui::kStatisticsHint},
+          std::pair{"GroupBox3", ui::kAdvisorHint}}) {
+        auto* group = Control<QGroupBox>(Form(), name);
+        QCOMPARE(Description(group), QString::fromUtf8(hint));
+        QCOMPARE(Unwrapped(group->toolTip()), QString::fromUtf8(hint));
+    }
     // The slider keeps its own.
     QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->toolTip(),
              QStringLiteral("БОЛЬШЕ ПРОГНОЗОВ <---> ВЫШЕ ТОЧНОСТЬ"));
