@@ -79,6 +79,6 @@ if(NOT EXISTS ${QUINTARO_TOOLKIT_TRANSLATION})
     message(FATAL_ERROR "${QUINTARO_TOOLKIT_TRANSLATION} is missing: install qt6-translations-l10n")
 endif()
 foreach(folder IN ITEMS src tests/ui)
-    configure_file(${QUINTARO_TOOLKIT_TRANSLATION} ${PROJECT_BINARY_DIR}/${folder}/translations/
-                   COPYONLY)
+    configure_file(${QUINTARO_TOOLKIT_TRANSLATION}
+                   ${PROJECT_BINARY_DIR}/${folder}/translations/qtbase_ru.qm COPYONLY)
 endforeach()

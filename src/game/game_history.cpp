@@ -22,10 +22,10 @@ bool TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
     return true;
 }
 
-void TGameHistory::Reset(TSpinGame& game) {
+void TGameHistory::Reset(TSpinGame& game, int thresholdBefore) {
     TSpinGame before = game;
     game.Reset();
-    Remember(std::move(before));
+    Remember(std::move(before), {thresholdBefore});
 }
 
 bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold) {
@@ -49,33 +49,37 @@ bool TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, in
     return EnterPaste(game, JudgeList(numbers, game.Results(), newGame), threshold);
 }
 
-bool TGameHistory::Undo(TSpinGame& game) {
-    return Step(UndoSteps, RedoSteps, game);
+std::optional<THistoryStep> TGameHistory::Undo(TSpinGame& game) {
+    return Take(UndoSteps, RedoSteps, game);
 }
 
-bool TGameHistory::Redo(TSpinGame& game) {
-    return Step(RedoSteps, UndoSteps, game);
+std::optional<THistoryStep> TGameHistory::Redo(TSpinGame& game) {
+    return Take(RedoSteps, UndoSteps, game);
 }
 
-// Moves the game one step: the current state goes onto the opposite stack and
-// the newest state of the source stack becomes the game.
-bool TGameHistory::Step(std::deque<TSpinGame>& from, std::deque<TSpinGame>& to, TSpinGame& game) {
+// Moves the game one step: the newest kept game of the source stack becomes the game, and the
+// current one goes onto the opposite stack with the same step, which is the same reset, or not,
+// seen from its other side.
+std::optional<THistoryStep> TGameHistory::Take(std::deque<TKeptStep>& from,
+                                               std::deque<TKeptStep>& to, TSpinGame& game) {
     if (from.empty()) {
-        return false;
+        return std::nullopt;
     }
-    Push(to, std::move(game), Limit);
-    game = std::move(from.back());
+    TKeptStep kept = std::move(from.back());
     from.pop_back();
-    return true;
+    const THistoryStep step = kept.Step;
+    Push(to, {std::move(game), step}, Limit);
+    game = std::move(kept.Game);
+    return step;
 }
 
-void TGameHistory::Remember(TSpinGame before) {
+void TGameHistory::Remember(TSpinGame before, THistoryStep step) {
     RedoSteps.clear();
-    Push(UndoSteps, std::move(before), Limit);
+    Push(UndoSteps, {std::move(before), step}, Limit);
 }
 
-void TGameHistory::Push(std::deque<TSpinGame>& steps, TSpinGame game, std::size_t limit) {
-    steps.push_back(std::move(game));
+void TGameHistory::Push(std::deque<TKeptStep>& steps, TKeptStep step, std::size_t limit) {
+    steps.push_back(std::move(step));
     // The oldest steps go first, so memory stays bounded over a long session.
     while (steps.size() > limit) {
         steps.pop_front();

@@ -7,9 +7,18 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <span>
 
 namespace quintaro {
+
+// A step that undo took back or redo brought back.
+struct THistoryStep {
+    // The slider's threshold just before the step, where the step was a reset: a reset moves
+    // the slider, so taking it back puts the slider back there and bringing it back moves the
+    // slider as the reset did. None for every other step, which left the slider alone.
+    std::optional<int> ThresholdBeforeReset;
+};
 
 // Undo and redo for a game. Every operation keeps a snapshot of the game as
 // it was before (a game is a plain value), so taking a step back restores the
@@ -25,33 +34,42 @@ public:
     // false, changing and remembering nothing: this is where a number the
     // window hands over is checked, the one time.
     bool RecordSpin(TSpinGame& game, int number, int threshold);
-    void Reset(TSpinGame& game);
+    // The reset remembers the slider's threshold it found, for undo to put back.
+    void Reset(TSpinGame& game, int thresholdBefore);
 
     // A judged list of results entered as one step, exactly as if each had been entered on its
-    // own at this threshold; in a new game, the reset goes into the same step. Returns false,
-    // changing and remembering nothing, where the verdict cannot enter or the game's results are
-    // no longer those it was judged against.
+    // own at this threshold; in a new game, the reset goes into the same step, which leaves the
+    // slider where it is and so remembers no threshold. Returns false, changing and remembering
+    // nothing, where the verdict cannot enter or the game's results are no longer those it was
+    // judged against.
     bool EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold);
     // A list given as numbers, judged by JudgeList against the game as it is and entered so.
     bool RecordSpins(TSpinGame& game, std::span<const int> numbers, int threshold,
                      bool newGame = false);
 
-    // Each returns false, leaving the game alone, when there is nothing to do.
-    bool Undo(TSpinGame& game);
-    bool Redo(TSpinGame& game);
+    // Each gives none, leaving the game alone, when there is nothing to do.
+    std::optional<THistoryStep> Undo(TSpinGame& game);
+    std::optional<THistoryStep> Redo(TSpinGame& game);
 
     bool CanRedo() const { return !RedoSteps.empty(); }
     std::size_t UndoCount() const { return UndoSteps.size(); }
     std::size_t RedoCount() const { return RedoSteps.size(); }
 
 private:
-    void Remember(TSpinGame before);
-    bool Step(std::deque<TSpinGame>& from, std::deque<TSpinGame>& to, TSpinGame& game);
-    static void Push(std::deque<TSpinGame>& steps, TSpinGame game, std::size_t limit);
+    // The game on the other side of a step, and what the step did to the slider.
+    struct TKeptStep {
+        TSpinGame Game;
+        THistoryStep Step;
+    };
+
+    void Remember(TSpinGame before, THistoryStep step = {});
+    std::optional<THistoryStep> Take(std::deque<TKeptStep>& from, std::deque<TKeptStep>& to,
+                                     TSpinGame& game);
+    static void Push(std::deque<TKeptStep>& steps, TKeptStep step, std::size_t limit);
 
     std::size_t Limit;
-    std::deque<TSpinGame> UndoSteps;
-    std::deque<TSpinGame> RedoSteps;
+    std::deque<TKeptStep> UndoSteps;
+    std::deque<TKeptStep> RedoSteps;
 };
 
 } // namespace quintaro

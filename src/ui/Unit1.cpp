@@ -61,24 +61,36 @@ void TForm1::RecordTile(int number) {
 }
 
 void TForm1::Button3Click() {
-    TakeStep([this] {
-        FHistory.Reset(FGame);
+    const int thresholdBefore = FControls.Readout->Threshold();
+    TakeStep([this, thresholdBefore] {
+        FHistory.Reset(FGame, thresholdBefore);
         return true;
     });
     FControls.Readout->ResetThreshold();
 }
 
 void TForm1::Undo() {
-    StepHistory(&TGameHistory::Undo);
+    const std::optional<THistoryStep> step = StepHistory(&TGameHistory::Undo);
+    if (step && step->ThresholdBeforeReset) {
+        FControls.Readout->RestoreThreshold(*step->ThresholdBeforeReset);
+    }
 }
 
 void TForm1::Redo() {
-    StepHistory(&TGameHistory::Redo);
+    const std::optional<THistoryStep> step = StepHistory(&TGameHistory::Redo);
+    if (step && step->ThresholdBeforeReset) {
+        FControls.Readout->ResetThreshold(); // as the reset itself did
+    }
 }
 
 // Nothing to take back, or to bring back, is a step not taken.
-void TForm1::StepHistory(bool (TGameHistory::*step)(TSpinGame&)) {
-    TakeStep([this, step] { return (FHistory.*step)(FGame); });
+std::optional<THistoryStep> TForm1::StepHistory(THistoryMove move) {
+    std::optional<THistoryStep> taken;
+    TakeStep([this, move, &taken] {
+        taken = (FHistory.*move)(FGame);
+        return taken.has_value();
+    });
+    return taken;
 }
 
 // Every step of the game goes this way: a half-typed number is dropped, the step is taken and the

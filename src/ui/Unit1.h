@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -68,7 +69,8 @@ public slots:
 
     // Take back the last result or reset, and bring it back again (the
     // desktop's undo and redo keys, and Ctrl+Y). The slider is a setting and
-    // stays where it is.
+    // stays where it is, but for a reset, which moved it: taken back, the
+    // slider goes back to where the reset found it; brought back, to 65 again.
     void Undo();
     void Redo();
 
@@ -99,7 +101,9 @@ private:
     bool LoadBanner();
     void DrawReadout();
     void ShowGame();
-    void StepHistory(bool (TGameHistory::*step)(TSpinGame&));
+    // Undo or redo of the game's history.
+    using THistoryMove = std::optional<THistoryStep> (TGameHistory::*)(TSpinGame&);
+    std::optional<THistoryStep> StepHistory(THistoryMove move);
     void TakeStep(const std::function<bool()>& step);
     void EnterPaste(const TPasteVerdict& verdict);
     QString ProgramFile(const char* name) const;

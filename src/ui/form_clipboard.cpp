@@ -4,6 +4,7 @@
 
 #include "game/result_list.h"
 #include "ui/board/board.h"
+#include "ui/kit/russian_words.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/readout/readout_groups.h"
 
@@ -47,13 +48,16 @@ void TForm1::EnterPaste(const TPasteVerdict& verdict) {
     });
 }
 
-// An empty game leaves the clipboard alone: there is nothing to take away.
+// An empty game leaves the clipboard alone: there is nothing to take away. A copy shows nowhere
+// else, so the board says it was made, and how much.
 void TForm1::CopyResults() {
-    if (FGame.Results().Empty()) {
+    const TGameResults& results = FGame.Results();
+    if (results.Empty()) {
         QApplication::beep();
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ResultListText(FGame.Results())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ResultListText(results)));
+    FControls.Panel1->ShowNote(QStringLiteral("Скопировано: ") + CountOfResults(results.Size()));
 }
 
 } // namespace quintaro::ui

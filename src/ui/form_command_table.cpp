@@ -32,20 +32,21 @@ std::vector<TFormCommand> BuildCommands() {
     // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
     // clang-format off
     return {
-        {"UndoAction", nullptr, nullptr, undo, "Ctrl+Z", "отмена", &TForm1::Undo, kGameKeys},
+        {"UndoAction", nullptr, nullptr, undo, nullptr, "отмена", &TForm1::Undo, kGameKeys},
         {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
-        {"MenuAction", nullptr, nullptr, f10, nullptr, nullptr, &TForm1::OpenMenu, kWindowKeys},
-        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, "F2", "статистика",
+        {"MenuAction", nullptr, nullptr, f10, nullptr, "строка меню", &TForm1::OpenMenu,
+         kWindowKeys},
+        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, nullptr, "статистика",
          &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
         // The board's menu opens itself (Menu, Shift+F10): listed only.
-        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню", nullptr, 0},
-        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, "Ctrl+V", "вставка",
+        {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню поля", nullptr, 0},
+        {"PasteAction", "PasteEntry", "Вставить результаты…", paste, nullptr, "вставка",
          &TForm1::PasteResults, kGameKeys | kBoardMenu},
-        {"CopyAction", "CopyEntry", "Копировать результаты", copy, "Ctrl+C", "копия",
+        {"CopyAction", "CopyEntry", "Копировать результаты", copy, nullptr, "копия",
          &TForm1::CopyResults, kGameKeys | kBoardMenu},
-        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, "F3",
+        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, nullptr,
          "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
-        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, nullptr,
+        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, "проверка колеса",
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help

@@ -18,15 +18,25 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeyS
     return keys;
 }
 
+namespace {
+
+QString HintKey(const TFormCommand& command) {
+    if (command.HintKey != nullptr || command.Keys.isEmpty()) {
+        return QString::fromUtf8(command.HintKey);
+    }
+    return command.Keys.first().toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
 QString BoardKeysHint(const std::vector<TFormCommand>& commands) {
     QStringList keys;
     for (const char* key : kTableKeysHints) {
         keys << QString::fromUtf8(key);
     }
     for (const TFormCommand& command : commands) {
-        if (command.HintKey != nullptr) {
-            keys << QString::fromUtf8(command.HintKey) + QStringLiteral(" — ") +
-                        QString::fromUtf8(command.HintWords);
+        if (command.HintWords != nullptr) {
+            keys << HintKey(command) + QStringLiteral(" — ") + QString::fromUtf8(command.HintWords);
         }
     }
     // Two keys a line, short lines that stay on the screen.

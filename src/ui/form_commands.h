@@ -27,7 +27,8 @@ struct TFormCommand {
     const char* EntryName = nullptr;  // its menu bar item or board menu entry, "PasteEntry"
     const char* Caption = nullptr;    // the item's or entry's caption, UTF-8
     QList<QKeySequence> Keys;
-    // How the board's tooltip lists it, "Ctrl+V" and "вставка"; a row without is not listed.
+    // How the board's tooltip lists it, "Ctrl+V" and "вставка": the key shown, where it is not
+    // the first of Keys as the desktop writes it, and the words. Every row with keys has words.
     const char* HintKey = nullptr;
     const char* HintWords = nullptr;
     void (TForm1::*Handler)() = nullptr;
@@ -38,7 +39,7 @@ struct TFormCommand {
 // twice in a window would run neither command.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& more);
 
-// The board's tooltip: the table's own keys, then each listed command's key and words, two a line.
+// The board's tooltip: the table's own keys, then each command's key and words, two a line.
 QString BoardKeysHint(const std::vector<TFormCommand>& commands);
 
 } // namespace quintaro::ui

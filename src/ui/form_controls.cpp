@@ -50,6 +50,10 @@ QPushButton* BuildButton(QWidget* client, const char* name, const QRect& geometr
     button->setText(caption);
     button->setFont(font);
     button->setAutoDefault(true);
+    // A click leaves the focus where it was, on the board as a rule, so a result typed after a
+    // click on "СБРОС" goes to the board and Enter does not press the button again; Tab still
+    // stops here.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

@@ -27,8 +27,9 @@ struct TFormControls {
 
 // Builds every control of the window's client area, back to front; the
 // website address is Button2's caption. Tab goes board, website button, reset
-// button, the readout boxes left to right, the slider, and round again. The buttons run on
-// Enter and Return as well as on Space, as a focused button does on every desktop.
+// button, the readout boxes left to right, the slider, and round again. The buttons take the
+// focus from Tab, not from a click, and run on Enter and Return as well as on Space, as a focused
+// button does on every desktop.
 TFormControls BuildControls(QWidget* client, const QString& website);
 
 // The banner's description for a screen reader: where a click on it leads.

@@ -83,16 +83,16 @@ QString TForm1::ProgramFile(const char* name) const {
 }
 
 void TForm1::Button2Click() {
-    OpenLink(FOptions.OpenLink, FOptions.Website, FOptions.ProgramFolder);
+    OpenLink(FOptions.OpenLink, FOptions.Website, FOptions.ProgramFolder, this);
 }
 
 void TForm1::N3Click() {
     OpenLink(FOptions.OpenLink, FOptions.Website + QString::fromLatin1(kHelpPath),
-             FOptions.ProgramFolder);
+             FOptions.ProgramFolder, this);
 }
 
 void TForm1::Bnrcl() {
-    OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder);
+    OpenLink(FOptions.OpenLink, FBannerLink, FOptions.ProgramFolder, this);
 }
 
 } // namespace quintaro::ui

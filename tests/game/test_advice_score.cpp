@@ -104,7 +104,7 @@ void RunStep(const TStep& step, TSpinGame& game, TGameHistory& history) {
     } else if (const auto* paste = std::get_if<TPaste>(&step)) {
         ASSERT_TRUE(history.RecordSpins(game, paste->Numbers, paste->Threshold, paste->NewGame));
     } else if (std::get<TCommand>(step) == TCommand::Reset) {
-        history.Reset(game);
+        history.Reset(game, 60);
     } else if (std::get<TCommand>(step) == TCommand::Undo) {
         ASSERT_TRUE(history.Undo(game));
     } else {

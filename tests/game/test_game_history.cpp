@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace quintaro {
@@ -20,8 +21,8 @@ struct THistoryGame {
         EXPECT_TRUE(History.RecordSpin(Game, number, threshold)) << number;
         States.push_back(Game);
     }
-    void Reset() {
-        History.Reset(Game);
+    void Reset(int thresholdBefore = 60) {
+        History.Reset(Game, thresholdBefore);
         States.push_back(Game);
     }
 };
@@ -56,6 +57,35 @@ TEST(GameHistory, UndoOfAResetRestoresTheGame) {
     ASSERT_EQ(play.Game.MoveCount(), 0);
     ASSERT_TRUE(play.History.Undo(play.Game));
     EXPECT_EQ(play.Game, beforeReset);
+}
+
+// A reset moves the slider and nothing else does, a new game pasted included: each step taken
+// back and brought back tells the slider a reset found, and only a reset.
+TEST(GameHistory, UndoAndRedoTellTheSliderAResetFound) {
+    THistoryGame play;
+    play.Spin(4);
+    play.Reset(57);
+    play.Spin(5, 65);
+    play.Reset(65); // a second reset, of a game of one result
+    play.Reset(51); // and a third, of an empty game
+    ASSERT_TRUE(play.History.RecordSpins(play.Game, std::vector<int>{7, 8}, 51, true));
+    play.States.push_back(play.Game);
+    // Oldest first: the 4, the first reset, the 5, the two resets after it, the pasted new game.
+    const std::vector<std::optional<int>> found{std::nullopt, 57, std::nullopt,
+                                                65,           51, std::nullopt};
+    ASSERT_EQ(found.size() + 1, play.States.size());
+    for (std::size_t state = found.size(); state > 0; --state) {
+        const std::optional<THistoryStep> step = play.History.Undo(play.Game);
+        ASSERT_TRUE(step) << "undo to step " << state - 1;
+        EXPECT_EQ(step->ThresholdBeforeReset, found[state - 1]) << "undo to step " << state - 1;
+        EXPECT_EQ(play.Game, play.States[state - 1]) << "undo to step " << state - 1;
+    }
+    for (std::size_t state = 1; state <= found.size(); ++state) {
+        const std::optional<THistoryStep> step = play.History.Redo(play.Game);
+        ASSERT_TRUE(step) << "redo to step " << state;
+        EXPECT_EQ(step->ThresholdBeforeReset, found[state - 1]) << "redo to step " << state;
+        EXPECT_EQ(play.Game, play.States[state]) << "redo to step " << state;
+    }
 }
 
 TEST(GameHistory, ANewResultDropsTheRedoSteps) {
@@ -101,7 +131,7 @@ TEST(GameHistory, TheDefaultLimitBoundsALongSession) {
     TGameHistory history;
     for (int move = 0; move < 2500; ++move) {
         if (game.MoveCount() == 90) {
-            history.Reset(game);
+            history.Reset(game, 60);
         }
         history.RecordSpin(game, move % 37, 60);
     }

@@ -272,7 +272,7 @@ TEST(GameResults, TheGameKeepsItsResultsThroughUndoButNotReset) {
     game.ZeroCounters(); // start-up's zeroing leaves the results alone
     EXPECT_EQ(game.Results(), ResultsOf({4, 0, 19}));
 
-    history.Reset(game);
+    history.Reset(game, 60);
     EXPECT_TRUE(game.Results().Empty());
     EXPECT_EQ(ComputeTableFigures(game.Results()), ComputeTableFigures({}));
     ASSERT_TRUE(history.Undo(game));

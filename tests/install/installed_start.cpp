@@ -23,7 +23,10 @@ int main(int argc, char* argv[]) {
         failed = true;
     };
     QUrl opened;
-    options.OpenLink = [&opened](const QUrl& url) { opened = url; };
+    options.OpenLink = [&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    };
     TForm1 form(std::move(options));
     form.show();
     form.frm1act();

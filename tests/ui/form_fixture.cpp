@@ -43,7 +43,10 @@ void TFormFixture::PutGoodBanner() const {
 
 ui::TForm1& TFormFixture::Start() {
     ui::TFormOptions options{FProgramFolder, Website,
-                             [this](const QUrl& url) { Opened.append(url); },
+                             [this](const QUrl& url) {
+                                 Opened.append(url);
+                                 return DesktopOpens;
+                             },
                              [this](QWidget*, const QString& message) { Errors.append(message); }};
     FForm = std::make_unique<ui::TForm1>(std::move(options));
     FForm->show();

@@ -56,6 +56,7 @@ public:
     ui::TForm1& Form() const { return *FForm; }
 
     QList<QUrl> Opened;
+    bool DesktopOpens = true; // whether the recording opener tells the link taken
     QStringList Errors;
     QString Website = QStringLiteral("https://quintaro.example.com");
 

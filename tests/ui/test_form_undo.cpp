@@ -65,13 +65,19 @@ void TFormUndoTest::undoToStartAndRedoForward_data() {
     QTest::newRow("Ctrl+Y") << kCtrlY;
 }
 
+QString AdvisorCaption(const QWidget& form) {
+    return Control<QGroupBox>(form, "GroupBox3")->title();
+}
+
 void TFormUndoTest::undoToStartAndRedoForward() {
     QFETCH(QKeyCombination, redoKey);
     TFormPlayer game(Form());
     game.Play({1, 3, 5, 0, 7, 20});
     SetThreshold(Form(), 53);
     game.Play({22, kReset, 14, 9});
-    // The slider is a setting: stepping through the game leaves it alone.
+    constexpr int kAfterReset = 8;
+    // The slider is a setting: stepping through the game leaves it alone, but for the reset,
+    // which moved it from 53.
     SetThreshold(Form(), 57);
     const int last = static_cast<int>(game.States().size()) - 1;
     // One step more than the game has had, which changes nothing.
@@ -79,28 +85,43 @@ void TFormUndoTest::undoToStartAndRedoForward() {
         Press(Form(), kUndoKey);
         CHECKED(ExpectShows(Form(), game.States()[std::max(state, 0)].Readout()),
                 "undo to " + QString::number(state));
+        QCOMPARE(Threshold(Form()), state >= kAfterReset ? 57 : 53);
     }
     for (int state = 1; state <= last + 1; ++state) {
         Press(Form(), redoKey);
         CHECKED(ExpectShows(Form(), game.States()[std::min(state, last)].Readout()),
                 "redo to " + QString::number(state));
+        QCOMPARE(Threshold(Form()), state >= kAfterReset ? 65 : 53);
     }
-    QCOMPARE(Threshold(Form()), 57);
-    QCOMPARE(Control<QGroupBox>(Form(), "GroupBox3")->title(), QStringLiteral("СОВЕТНИК    57"));
+    QCOMPARE(AdvisorCaption(Form()), QStringLiteral("СОВЕТНИК    65"));
 }
 
+// A reset taken back shows the game and the slider as they stood before it; brought back, the
+// reset moves the slider to 65 again. The game goes on at the slider put back.
 void TFormUndoTest::undoOfResetRestoresTheGame() {
     TFormPlayer game(Form());
-    game.Play({2, 4, 6, 8, 10, 11, 13, 15, kReset});
+    game.Play({2, 4, 6, 8, 10, 11, 13, 15});
+    SetThreshold(Form(), 57);
+    game.Reset();
+    QCOMPARE(Threshold(Form()), 65);
+    QCOMPARE(AdvisorCaption(Form()), QStringLiteral("СОВЕТНИК    65"));
     Press(Form(), kUndoKey);
     CHECKED(ExpectShows(Form(), game.States()[8].Readout()));
-    // The game goes on from where it stood, the ninth result judged against
-    // the slider where the reset put it.
+    QCOMPARE(Threshold(Form()), 57);
+    QCOMPARE(AdvisorCaption(Form()), QStringLiteral("СОВЕТНИК    57"));
+    Press(Form(), kCtrlShiftZ);
+    CHECKED(ExpectShows(Form(), game.States()[9].Readout()));
+    QCOMPARE(Threshold(Form()), 65);
+    QCOMPARE(AdvisorCaption(Form()), QStringLiteral("СОВЕТНИК    65"));
+    Press(Form(), kUndoKey);
     TFormPlayer after(Form(), TInput::Click, game.States()[8]);
     after.Enter(17);
-    QCOMPARE(Threshold(Form()), 65);
     QCOMPARE(after.Engine().MoveCount(), 9);
     CHECKED(ExpectShows(Form(), after.Engine().Readout()));
+    // Where the reset had left the slider, the 17 would have been judged otherwise.
+    TSpinGame at65 = game.States()[8];
+    at65.RecordSpin(17, 65);
+    QVERIFY(after.Engine().Readout() != at65.Readout());
 }
 
 void TFormUndoTest::newStepDropsTheRedoSteps_data() {

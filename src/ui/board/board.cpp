@@ -3,6 +3,7 @@
 #include "ui/board/board.h"
 
 #include "ui/board/board_menu.h"
+#include "ui/board/board_note.h"
 #include "ui/board/tile_mark.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/colours.h"
@@ -41,6 +42,8 @@ constexpr int kZeroHeight = 171;
 constexpr int kFirstColumnLeft = 72;
 constexpr int kPitch = 56; // one less than the tile, so neighbours share an edge pixel
 constexpr int kTileSize = 57;
+
+const QPoint kNoteOffset{8, 4};
 
 const QRect kHistoryGeometry{kDockMargin, kDockMargin + kZeroHeight, kDockedWidth, kHistoryHeight};
 
@@ -139,6 +142,15 @@ void TBoardPanel::MarkPending(int number) {
         return;
     }
     FMark->Mark(*FTiles[static_cast<std::size_t>(number)]);
+}
+
+// Under the history line, a little in from its left end. Made on first use: most games never
+// need one.
+void TBoardPanel::ShowNote(const QString& text) {
+    if (FNote == nullptr) {
+        FNote = new TBoardNote(this);
+    }
+    FNote->Show(text, FHistoryLine->geometry().bottomLeft() + kNoteOffset);
 }
 
 void TBoardPanel::ShowHistory(const QString& text) {

@@ -19,6 +19,7 @@ class QWidget;
 namespace quintaro::ui {
 
 class TBoardMenu;
+class TBoardNote;
 class TClickPanel;
 class TTableKeys;
 class TTileMark;
@@ -55,6 +56,10 @@ public:
     // told to the reader.
     void ShowHistory(const QString& text);
 
+    // A word for a moment, in a note just under the history line, where the player looks: what a
+    // command did that shows nowhere on the board ("Скопировано: 3 результата").
+    void ShowNote(const QString& text);
+
 signals:
     void clicked(int number);
 
@@ -66,6 +71,7 @@ private:
     TTileMark* FMark = nullptr;
     TTableKeys* FKeys = nullptr;
     TBoardMenu* FMenu = nullptr;
+    TBoardNote* FNote = nullptr;
 };
 
 } // namespace quintaro::ui

@@ -24,15 +24,20 @@ quint64 KeyOf(const QKeyEvent& event) {
 } // namespace
 
 bool TKeyRepeats::Pressed(const QKeyEvent& press) {
+    const bool held = Holds(press);
+    const quint64 key = KeyOf(press);
+    if (std::ranges::find(FDown, key) == FDown.end()) {
+        FDown.push_back(key);
+    }
+    return press.isAutoRepeat() || held;
+}
+
+bool TKeyRepeats::Holds(const QKeyEvent& press) const {
     const quint64 key = KeyOf(press);
     // A timestamp of zero is none at all: the platform gave no time.
     const bool releasedThisInstant =
         key == FLastReleased && press.timestamp() != 0 && press.timestamp() == FLastReleaseTime;
-    const bool stillDown = std::ranges::find(FDown, key) != FDown.end();
-    if (!stillDown) {
-        FDown.push_back(key);
-    }
-    return press.isAutoRepeat() || stillDown || releasedThisInstant;
+    return releasedThisInstant || std::ranges::find(FDown, key) != FDown.end();
 }
 
 void TKeyRepeats::Released(const QKeyEvent& release) {

@@ -21,6 +21,10 @@ class TKeyRepeats {
 public:
     // Records the press; true when it repeats a key held down.
     bool Pressed(const QKeyEvent& press);
+    // Without recording it: whether the press is of a key pressed here before and not let go, or
+    // let go this very instant. The auto-repeat flag alone does not count: the first press may
+    // have gone elsewhere.
+    bool Holds(const QKeyEvent& press) const;
     void Released(const QKeyEvent& release);
     // Every key counts as up again: their releases may go to another window.
     void Forget();

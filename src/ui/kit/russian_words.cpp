@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Russian plural forms for counts, shared by the paste dialog and the statistics window.
+// Russian plural forms for counts, shared by the windows.
 #include "ui/kit/russian_words.h"
 
 #include <cstdlib>
@@ -20,6 +20,10 @@ QString Plural(int count, const char* one, const char* few, const char* many) {
 
 QString CountOf(int count, const char* one, const char* few, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + Plural(count, one, few, many);
+}
+
+QString CountOfResults(std::size_t count) {
+    return CountOf(static_cast<int>(count), "результат", "результата", "результатов");
 }
 
 QString Ordinal(int place) {

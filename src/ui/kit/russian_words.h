@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Russian plural forms for counts, shared by the paste dialog and the statistics window.
+// Russian plural forms for counts, shared by the windows.
 #pragma once
 
 #include <QString>
+
+#include <cstddef>
 
 namespace quintaro::ui {
 
@@ -13,6 +15,9 @@ QString Plural(int count, const char* one, const char* few, const char* many);
 
 // The count and its word: "3 раза".
 QString CountOf(int count, const char* one, const char* few, const char* many);
+
+// A count of results of the game: "3 результата".
+QString CountOfResults(std::size_t count);
 
 // A place in a list as Russian writes it short, for a masculine noun: "5-й".
 QString Ordinal(int place);

@@ -3,6 +3,7 @@
 #include "ui/kit/table_keys.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -45,6 +46,24 @@ constexpr std::array kTextBoxEditKeys{QKeySequence::Paste, QKeySequence::Copy};
 
 } // namespace
 
+// Shown every event of the program ahead of its receiver, it hands the table keys those of their
+// window's focused control: a control has a key before its window does, and a button takes
+// Enter and Space for its own press.
+class TTableKeys::TFocusWatch : public QObject {
+public:
+    explicit TFocusWatch(TTableKeys& keys) : QObject(&keys), FKeys(keys) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return FKeys.AheadOfFocus(watched, *event);
+    }
+
+private:
+    TTableKeys& FKeys;
+};
+
 TKeyCommand ReadTableKey(const QKeyEvent& event) {
     // The keypad types the same digits and Enter as the main keys.
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -76,6 +95,7 @@ TTableKeys::TTableKeys(QWidget* board) : QObject(board), FWindow(board->window()
     // On the window, which sees a key only after the focused control and its
     // parents have passed it on.
     FWindow->installEventFilter(this);
+    new TFocusWatch(*this);
 }
 
 void TTableKeys::Cancel() {
@@ -108,6 +128,25 @@ bool TTableKeys::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+// Only the presses that enter a waiting digit are taken here; every other key goes on to the
+// focused control and then the window as before. Their releases too: a control lets pass the
+// release of a key it was not given.
+bool TTableKeys::AheadOfFocus(const QObject* receiver, const QEvent& event) {
+    if (event.type() != QEvent::KeyPress || receiver == FWindow ||
+        receiver != FWindow->focusWidget()) {
+        return false;
+    }
+    const auto& press = static_cast<const QKeyEvent&>(event);
+    return ClaimsFromFocus(press) && Press(press).Taken;
+}
+
+// A key that enters the waiting digit, or the same key still held after it did: its repeats
+// press nothing either.
+bool TTableKeys::ClaimsFromFocus(const QKeyEvent& press) const {
+    return ReadTableKey(press).Key == TTableKey::Confirm && !KeepsItsKeys(FWindow->focusWidget()) &&
+           (FEntry.Pending().has_value() || FRepeats.Holds(press));
 }
 
 // A text box claims Ctrl+V and Ctrl+C before the window's shortcuts see them,

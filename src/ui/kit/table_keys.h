@@ -37,10 +37,14 @@ TKeyCommand ReadTableKey(const QKeyEvent& event);
 bool KeepsItsKeys(const QWidget* widget);
 
 // The table's keys, owned by the board they type on. They are watched on the
-// board's window alone, so they come only once the focused control has let
-// them pass: a button keeps Space and Enter, the slider its arrows, and a text
-// box or the menu bar every key (the window's paste and copy keys included,
-// which it keeps from the window's shortcuts for them). Another window of the
+// board's window, so they come only once the focused control has let them
+// pass: a button keeps Space and Enter, the slider its arrows and Space, and a
+// text box or the menu bar every key (the window's paste and copy keys
+// included, which it keeps from the window's shortcuts for them). One rule
+// goes first: while a digit waits, the keys that enter it (Enter, Return,
+// Space) are the table's whichever control of the window has the focus, but
+// for a text box or the menu bar, so that a digit typed with the focus on a
+// button is entered, not dropped by the button's press. Another window of the
 // program hands over the keys its own controls leave (Take, Release). Each
 // key is read once, here. It tells what to do through its signals and
 // computes nothing of the game.
@@ -73,11 +77,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class TFocusWatch;
+
     struct TPress {
         TTableKey Key = TTableKey::None;
         bool Taken = false; // acted on, or a repeat of a key that was
     };
 
+    bool AheadOfFocus(const QObject* receiver, const QEvent& event);
+    bool ClaimsFromFocus(const QKeyEvent& press) const;
     TPress Press(const QKeyEvent& event);
     bool LeaveToTextBox(QKeyEvent& event) const;
     TNumberEntry::TStep Step(TKeyCommand command);

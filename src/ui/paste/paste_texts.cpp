@@ -14,10 +14,6 @@ namespace quintaro::ui {
 
 namespace {
 
-QString Results(std::size_t count) {
-    return CountOf(static_cast<int>(count), "результат", "результата", "результатов");
-}
-
 QString OutOfLimit(std::size_t size) {
     return QString::fromUtf8("%1 из %2").arg(size).arg(kMoveLimit);
 }
@@ -29,7 +25,7 @@ QString Preview(const TResultList& list, const TPastePlan& plan, bool newGame) {
     if (numbers.empty()) {
         return QString::fromUtf8("Нет результатов: вставьте или впишите номера от 0 до 36.");
     }
-    QString text = Results(numbers.size()) + QStringLiteral(": ");
+    QString text = CountOfResults(numbers.size()) + QStringLiteral(": ");
     text +=
         numbers.size() == 1
             ? QString::number(numbers.front())
@@ -62,10 +58,10 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
         plan.Room == 0
             ? QString::fromUtf8("В игре нет места: в ней уже %1.").arg(OutOfLimit(kMoveLimit))
             : QString::fromUtf8("В игре есть место ещё на %1, а в списке %2.")
-                  .arg(Results(plan.Room))
+                  .arg(CountOfResults(plan.Room))
                   .arg(listSize);
     if (!plan.FitsNewGame) {
-        line += QString::fromUtf8(" Игра вмещает не больше %1.").arg(Results(kMoveLimit));
+        line += QString::fromUtf8(" Игра вмещает не больше %1.").arg(CountOfResults(kMoveLimit));
     }
     return line;
 }

@@ -139,6 +139,10 @@ void TReadoutGroups::ResetThreshold() {
     FTrackBar1->setValue(kBuiltPosition);
 }
 
+void TReadoutGroups::RestoreThreshold(int position) {
+    FTrackBar1->setValue(position);
+}
+
 void TReadoutGroups::ShowThreshold(int position) {
     FGroupBox3->setTitle(QString::fromUtf8(kAdvisorThresholdLabel) + QString::number(position));
 }

@@ -47,6 +47,9 @@ public:
     void NarrowThreshold();
     // A reset's slider: back at the built position, the range left as it is.
     void ResetThreshold();
+    // A reset taken back: the slider where the reset found it, its caption following as after
+    // any move (and left as it is where the slider already stands there).
+    void RestoreThreshold(int position);
     // The advisor group's caption with the threshold in it.
     void ShowThreshold(int position);
 

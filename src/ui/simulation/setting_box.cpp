@@ -136,10 +136,9 @@ void TSettingBox::fixup(QString& text) const {
     auto& self = const_cast<TSettingBox&>(*this);
     const TTyped typed = ReadTyped(text);
     if (typed.Kind != TTyped::TKind::Number) {
-        const QString what = text.trimmed().isEmpty()
-                                 ? QString::fromUtf8("пусто")
-                                 : QString::fromUtf8("«") + text.trimmed() +
-                                       QString::fromUtf8("» не число");
+        const QString what = text.trimmed().isEmpty() ? QString::fromUtf8("пусто")
+                                                      : QString::fromUtf8("«") + text.trimmed() +
+                                                            QString::fromUtf8("» не число");
         self.SetNote(FTitle + QString::fromUtf8(": ") + what + QString::fromUtf8(" — оставлено ") +
                          GroupedNumber(value()),
                      value());

@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -148,6 +149,11 @@ private slots:
     void clickDropsThePendingNumber();
     void keyGoesToTheFocusedControl_data();
     void keyGoesToTheFocusedControl();
+    void clickOnAButtonLeavesTheKeysToTheBoard_data();
+    void clickOnAButtonLeavesTheKeysToTheBoard();
+    void tabbedButtonPressesWithNothingWaiting_data();
+    void tabbedButtonPressesWithNothingWaiting();
+    void spaceTakenFromAButtonLeavesItTheNext();
     void tabGoesRoundTheWindow();
     void boardShowsItHasTheFocus();
     void menuFromTheKeyboard_data();
@@ -296,7 +302,8 @@ void TFormKeysTest::clickDropsThePendingNumber() {
 
 // Each row: 8 and 11 entered and a 2 typed, waiting; then the focus on one
 // control and one key. The key is the focused control's own where it takes
-// it, and the table's where it lets it pass.
+// it, and the table's where it lets it pass; the keys that enter the waiting
+// digit are the table's wherever the focus is, but in a text box or the menu bar.
 void TFormKeysTest::keyGoesToTheFocusedControl_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QKeyCombination>("key");
@@ -322,22 +329,22 @@ void TFormKeysTest::keyGoesToTheFocusedControl_data() {
     row("board: Ctrl+Z", "Panel1", kUndoKey, {kUndo}, kNone, "Panel1");
 
     row("website button: digit", "Button2", seven, {27}, kNone, "Button2");
-    row("website button: Space", "Button2", kSpace, {}, 2, "Button2", 1);
-    row("website button: Return", "Button2", kReturn, {}, 2, "Button2", 1);
+    row("website button: Space", "Button2", kSpace, {2}, kNone, "Button2");
+    row("website button: Return", "Button2", kReturn, {2}, kNone, "Button2");
     row("website button: Escape", "Button2", kEscape, {}, kNone, "Button2");
     row("website button: Tab", "Button2", kTab, {}, 2, "Button3");
     row("website button: Ctrl+Z", "Button2", kUndoKey, {kUndo}, kNone, "Button2");
 
     row("reset button: digit", "Button3", seven, {27}, kNone, "Button3");
-    row("reset button: Space", "Button3", kSpace, {kReset}, kNone, "Button3", 0, 65);
-    row("reset button: Return", "Button3", kReturn, {kReset}, kNone, "Button3", 0, 65);
-    row("reset button: keypad Enter", "Button3", kPadEnter, {kReset}, kNone, "Button3", 0, 65);
+    row("reset button: Space", "Button3", kSpace, {2}, kNone, "Button3");
+    row("reset button: Return", "Button3", kReturn, {2}, kNone, "Button3");
+    row("reset button: keypad Enter", "Button3", kPadEnter, {2}, kNone, "Button3");
     row("reset button: Escape", "Button3", kEscape, {}, kNone, "Button3");
     row("reset button: Tab", "Button3", kTab, {}, 2, "Memo5");
     row("reset button: Ctrl+Z", "Button3", kUndoKey, {kUndo}, kNone, "Button3");
 
     row("slider: digit", "TrackBar1", seven, {27}, kNone, "TrackBar1");
-    row("slider: Space is the slider's", "TrackBar1", kSpace, {}, 2, "TrackBar1");
+    row("slider: Space", "TrackBar1", kSpace, {2}, kNone, "TrackBar1");
     row("slider: Return", "TrackBar1", kReturn, {2}, kNone, "TrackBar1");
     row("slider: Escape", "TrackBar1", kEscape, {}, kNone, "TrackBar1");
     row("slider: arrow", "TrackBar1", kRight, {}, 2, "TrackBar1", 0, 61);
@@ -391,6 +398,75 @@ void TFormKeysTest::keyGoesToTheFocusedControl() {
     QCOMPARE(FocusName(Form()), focusAfter);
     QCOMPARE(Fixture().Opened.size(), linksOpened);
     QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), slider);
+}
+
+// A click on a button runs it and leaves the focus where it was: the results typed after it go to
+// the board, Enter and Space entering them rather than running the button again.
+void TFormKeysTest::clickOnAButtonLeavesTheKeysToTheBoard_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::vector<int>>("clicked"); // what the click did to the game
+    QTest::addColumn<int>("linksOpened");
+    QTest::newRow("reset button") << QStringLiteral("Button3") << std::vector<int>{kReset} << 0;
+    QTest::newRow("website button") << QStringLiteral("Button2") << std::vector<int>{} << 1;
+}
+
+void TFormKeysTest::clickOnAButtonLeavesTheKeysToTheBoard() {
+    QFETCH(QString, button);
+    QFETCH(std::vector<int>, clicked);
+    QFETCH(int, linksOpened);
+    ClickTiles(Form(), {8, 11});
+    QTest::mouseClick(Form().findChild<QWidget*>(button), Qt::LeftButton);
+    QCOMPARE(FocusName(Form()), QStringLiteral("Panel1"));
+    Type(Form(), Joined({Digits("2"), {kReturn}, Digits("1"), {kSpace}, Digits("3"), {kPadEnter}}));
+    std::vector<int> played{8, 11};
+    played.insert(played.end(), clicked.begin(), clicked.end());
+    played.insert(played.end(), {2, 1, 3});
+    CHECKED(ExpectGame(played));
+    QCOMPARE(Fixture().Opened.size(), linksOpened);
+}
+
+// With no digit waiting, a button reached with Tab runs on Space, Return and Enter.
+void TFormKeysTest::tabbedButtonPressesWithNothingWaiting_data() {
+    QTest::addColumn<int>("tabs"); // from the board
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("linksOpened");
+    QTest::newRow("website button: Space") << 1 << kSpace << false << 1;
+    QTest::newRow("website button: Return") << 1 << kReturn << false << 1;
+    QTest::newRow("reset button: Space") << 2 << kSpace << true << 0;
+    QTest::newRow("reset button: Return") << 2 << kReturn << true << 0;
+    QTest::newRow("reset button: keypad Enter") << 2 << kPadEnter << true << 0;
+}
+
+void TFormKeysTest::tabbedButtonPressesWithNothingWaiting() {
+    QFETCH(int, tabs);
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, reset);
+    QFETCH(int, linksOpened);
+    ClickTiles(Form(), {8, 11});
+    for (int tab = 0; tab < tabs; ++tab) {
+        Press(Form(), kTab);
+    }
+    QCOMPARE(FocusName(Form()), tabs == 1 ? QStringLiteral("Button2") : QStringLiteral("Button3"));
+    Press(Form(), key);
+    CHECKED(ExpectGame(reset ? std::vector<int>{8, 11, kReset} : std::vector<int>{8, 11}));
+    QCOMPARE(Fixture().Opened.size(), linksOpened);
+    QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->value(), reset ? 65 : 60);
+}
+
+// The Space that entered the waiting 2 on the reset button is let go: the next one, with nothing
+// waiting, is a new press, and the button's.
+void TFormKeysTest::spaceTakenFromAButtonLeavesItTheNext() {
+    ClickTiles(Form(), {8});
+    Control<QWidget>(Form(), "Button3")->setFocus();
+    for (const TSentKey& key : {Down(Qt::Key_2, 10), Up(Qt::Key_2, 30), Down(Qt::Key_Space, 100),
+                                Up(Qt::Key_Space, 130)}) {
+        Send(Form(), key);
+    }
+    CHECKED(ExpectGame({8, 2}));
+    Send(Form(), Down(Qt::Key_Space, 300));
+    Send(Form(), Up(Qt::Key_Space, 330));
+    CHECKED(ExpectGame({8, 2, kReset}));
 }
 
 // With the advisor box and the percentage column shown, Tab visits every
@@ -498,8 +574,11 @@ void TFormKeysTest::heldKeyEntersOnce_data() {
     QTest::addColumn<TKeyEvents>("events");
     QTest::addColumn<std::vector<int>>("entered");
     QTest::addColumn<int>("pending");
-    const auto row = [](const char* name, TKeyEvents events, std::vector<int> entered,
-                        int pending) { QTest::newRow(name) << events << entered << pending; };
+    QTest::addColumn<QString>("focus");
+    const auto row = [](const char* name, TKeyEvents events, std::vector<int> entered, int pending,
+                        const char* focus = "Panel1") {
+        QTest::newRow(name) << events << entered << pending << QString::fromLatin1(focus);
+    };
     const Qt::Key seven = Qt::Key_7;
     const Qt::Key two = Qt::Key_2;
     row("repeats flagged",
@@ -525,12 +604,26 @@ void TFormKeysTest::heldKeyEntersOnce_data() {
         {7, 7}, kNone);
     row("2 held while 5 is pressed",
         {Down(two, 10), Down(Qt::Key_5, 50), Up(Qt::Key_5, 80), Up(two, 90)}, {25}, kNone);
+    // Return enters the waiting 2 on the reset button; held on, it never presses the button.
+    const Qt::Key enter = Qt::Key_Return;
+    row("on the reset button, Return held",
+        {Down(two, 10), Up(two, 30), Down(enter, 100), Down(enter, 130, true), Up(enter, 160, true),
+         Down(enter, 160, true), Down(enter, 190), Up(enter, 220)},
+        {2}, kNone, "Button3");
+    row("on the reset button, Return let go and pressed in one instant",
+        {Down(two, 10), Up(two, 30), Down(enter, 100), Up(enter, 130), Down(enter, 130),
+         Up(enter, 160)},
+        {2}, kNone, "Button3");
 }
 
 void TFormKeysTest::heldKeyEntersOnce() {
     QFETCH(TKeyEvents, events);
     QFETCH(std::vector<int>, entered);
     QFETCH(int, pending);
+    QFETCH(QString, focus);
+    ClickTiles(Form(), {5}); // a game a press of the reset button would take away
+    Record({5});
+    Form().findChild<QWidget*>(focus)->setFocus();
     for (const TSentKey& event : events) {
         Send(Form(), event);
     }
@@ -604,9 +697,25 @@ void TFormKeysTest::boardTooltipTellsTheKeys() {
     QCOMPARE(tip, QStringLiteral("Клавиши:\n"
                                  "0–36, Enter — ввод · Esc — сброс набора\n"
                                  "Ctrl+Z — отмена · Ctrl+Y — повтор\n"
-                                 "F2 — статистика · Shift+F10 — меню\n"
-                                 "Ctrl+V — вставка · Ctrl+C — копия\n"
-                                 "F3 — проверка советника"));
+                                 "F10 — строка меню · F2 — статистика\n"
+                                 "Shift+F10 — меню поля · Ctrl+V — вставка\n"
+                                 "Ctrl+C — копия · F3 — проверка советника\n"
+                                 "F4 — проверка колеса"));
+    // Every command with keys stands there by one of them, a command added later included.
+    QStringList listedKeys;
+    for (const QString& line : tip.split(QLatin1Char('\n')).mid(1)) {
+        for (const QString& entry : line.split(QStringLiteral(" · "))) {
+            listedKeys << entry.section(QStringLiteral(" — "), 0, 0);
+        }
+    }
+    const auto listed = [&listedKeys](const QKeySequence& key) {
+        return listedKeys.contains(key.toString(QKeySequence::NativeText));
+    };
+    for (const QAction* action : Form().actions()) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        QVERIFY2(keys.isEmpty() || std::ranges::any_of(keys, listed),
+                 qPrintable(action->objectName()));
+    }
     // Short lines: none wider than a quarter of the smallest screen.
     const QFontMetrics metrics(QToolTip::font());
     for (const QString& line : tip.split(QLatin1Char('\n'))) {

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,7 +26,17 @@ private slots:
     void bannerLinkIsReadOnceAtStartUp();
     void exitCommandClosesWithoutAsking();
     void websiteCaptionShowsAmpersands();
+    void linkTheDesktopDoesNotOpenIsTold_data();
+    void linkTheDesktopDoesNotOpenIsTold();
 };
+
+namespace {
+
+QMessageBox* UnopenedLinkBox(const QWidget& form) {
+    return form.findChild<QMessageBox*>(QStringLiteral("UnopenedLinkBox"));
+}
+
+} // namespace
 
 void TFormLinksTest::websiteButtonAndHelpCommand() {
     TFormFixture fixture;
@@ -35,6 +47,7 @@ void TFormLinksTest::websiteButtonAndHelpCommand() {
     Control<QAction>(form, "N3")->trigger();
     QCOMPARE(fixture.Opened, (QList<QUrl>{QUrl("https://www.example.org/quintaro"),
                                           QUrl("https://www.example.org/quintaro/docs/")}));
+    QCOMPARE(UnopenedLinkBox(form), nullptr); // the desktop took both
 }
 
 void TFormLinksTest::bannerOpensItsLink_data() {
@@ -99,6 +112,62 @@ void TFormLinksTest::websiteCaptionShowsAmpersands() {
     QCOMPARE(button->text(), QStringLiteral("https://example.com/a&&b"));
     QTest::mouseClick(const_cast<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(fixture.Opened, QList<QUrl>{QUrl("https://example.com/a&b")});
+}
+
+// Each way out, the desktop taking nothing: a box over the window says so and gives the address to
+// select and copy. The banner without a link asks the desktop nothing, and says nothing.
+void TFormLinksTest::linkTheDesktopDoesNotOpenIsTold_data() {
+    QTest::addColumn<QString>("way"); // the control clicked, or the command triggered
+    QTest::addColumn<QByteArray>("bannerLink");
+    QTest::addColumn<QString>("address"); // empty: no box
+    QTest::addColumn<QString>("words");
+    const QString browser = QStringLiteral("ни один браузер на этом компьютере не ответил");
+    QTest::newRow("website button")
+        << "Button2" << QByteArray() << "https://quintaro.example.com" << browser;
+    QTest::newRow("help command") << "N3" << QByteArray() << "https://quintaro.example.com/docs/"
+                                  << browser;
+    QTest::newRow("banner, web address") << "Image2" << QByteArray("https://ads.example.net/?a=1")
+                                         << "https://ads.example.net/?a=1" << browser;
+    QTest::newRow("banner, document")
+        << "Image2" << QByteArray("offer.pdf") << "offer.pdf"
+        << QStringLiteral("ни одна программа на этом компьютере не ответила");
+    QTest::newRow("banner without a link") << "Image2" << QByteArray() << ""
+                                           << "";
+}
+
+void TFormLinksTest::linkTheDesktopDoesNotOpenIsTold() {
+    QFETCH(QString, way);
+    QFETCH(QByteArray, bannerLink);
+    QFETCH(QString, address);
+    QFETCH(QString, words);
+    TFormFixture fixture;
+    CHECKED(fixture.PutGoodBanner());
+    CHECKED(fixture.WriteFile(QString::fromLatin1(ui::kBannerLinkFileName), bannerLink));
+    fixture.DesktopOpens = false;
+    const ui::TForm1& form = fixture.Start();
+    if (auto* command = form.findChild<QAction*>(way)) {
+        command->trigger();
+    } else {
+        QTest::mouseClick(form.findChild<QWidget*>(way), Qt::LeftButton);
+    }
+    QMessageBox* box = UnopenedLinkBox(form);
+    if (address.isEmpty()) {
+        QCOMPARE(box, nullptr);
+        return;
+    }
+    QVERIFY(box != nullptr && box->isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Quintaro"));
+    const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(text->text().contains(words));
+    // A document by its full path, as the desktop writes paths.
+    const QString shown = QUrl(address).isRelative()
+                              ? QDir::toNativeSeparators(fixture.FolderFile(address))
+                              : address;
+    QVERIFY2(text->text().endsWith(u'\n' + shown), qPrintable(text->text()));
+    QCOMPARE(text->textInteractionFlags(),
+             Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(UnopenedLinkBox(form) == nullptr);
 }
 
 QUINTARO_TEST_MAIN(TFormLinksTest)

@@ -116,10 +116,13 @@ void TWindowHelpersTest::linkUrl() {
 
 void TWindowHelpersTest::emptyLinkOpensNothing() {
     QList<QUrl> opened;
-    const ui::TLinkOpener recorder = [&opened](const QUrl& url) { opened.append(url); };
-    ui::OpenLink(recorder, QString(), FFolder.path());
+    const ui::TLinkOpener recorder = [&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    ui::OpenLink(recorder, QString(), FFolder.path(), nullptr);
     QCOMPARE(opened, QList<QUrl>{});
-    ui::OpenLink(recorder, QStringLiteral("https://a.example/"), FFolder.path());
+    ui::OpenLink(recorder, QStringLiteral("https://a.example/"), FFolder.path(), nullptr);
     QCOMPARE(opened, QList<QUrl>{QUrl("https://a.example/")});
 }
 

@@ -51,8 +51,8 @@ void TProgressBarTest::runningShowsAWholePercentage_data() {
     QTest::newRow("half way, truncated") << 0.5239 << QStringLiteral("52") + nbsp + u'%' << 0.523;
     QTest::newRow("nearly done") << 0.9999 << QStringLiteral("99") + nbsp + u'%' << 0.999;
     QTest::newRow("done") << 1.0 << QStringLiteral("100") + nbsp + u'%' << 1.0;
-    QTest::newRow("a count ahead of its total") << 1.7 << QStringLiteral("100") + nbsp + u'%'
-                                                << 1.0;
+    QTest::newRow("a count ahead of its total")
+        << 1.7 << QStringLiteral("100") + nbsp + u'%' << 1.0;
     QTest::newRow("below nothing") << -0.2 << QStringLiteral("0") + nbsp + u'%' << 0.0;
 }
 
@@ -66,8 +66,7 @@ void TProgressBarTest::runningShowsAWholePercentage() {
     ui::ShowProgress(*bar, share);
     QVERIFY(bar->isTextVisible());
     QCOMPARE(bar->text(), text);
-    QCOMPARE(static_cast<double>(bar->value() - bar->minimum()) /
-                 (bar->maximum() - bar->minimum()),
+    QCOMPARE(static_cast<double>(bar->value() - bar->minimum()) / (bar->maximum() - bar->minimum()),
              length);
     ui::ShowIdle(*bar);
     CHECKED(ExpectIdle(*bar));

@@ -9,13 +9,17 @@
 
 #include "game/result_list.h"
 #include "game/spin_game.h"
+#include "ui/board/board_note.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/paste/paste_texts.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -100,6 +104,32 @@ QString Listed(const std::vector<int>& numbers) {
     return words.join(QLatin1Char(' '));
 }
 
+// Every text the window's controls show, each by its control's name; windows of their own, the
+// board's note among them, are not the window's controls.
+QStringList ShownTexts(const QWidget& form) {
+    QStringList texts{form.windowTitle()};
+    for (const QWidget* control : form.findChildren<QWidget*>()) {
+        if (control->isWindow()) {
+            continue;
+        }
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            text = button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            text = group->title();
+        } else if (const auto* line = qobject_cast<const QStatusBar*>(control)) {
+            text = line->currentMessage();
+        } else if (const auto* memo = qobject_cast<const QTextEdit*>(control)) {
+            text = memo->toPlainText();
+        }
+        texts << control->objectName() + u'=' + text + u'|' + control->toolTip() + u'|' +
+                     control->accessibleDescription();
+    }
+    return texts;
+}
+
 QString CopiedResults(QWidget& form) {
     Clipboard().clear();
     Press(form, kCtrlC);
@@ -118,6 +148,9 @@ private slots:
     void copyThenPasteIntoANewGameGivesTheSameGame_data();
     void copyThenPasteIntoANewGameGivesTheSameGame();
     void copyOfAnEmptyGameLeavesTheClipboard();
+    void copySaysHowManyItCopied_data();
+    void copySaysHowManyItCopied();
+    void copyNoteGoesAfterAMoment();
     void badTokensDisableOkAndChangeNothing();
     void editingTheTextReviewsItLive();
     void listPastTheLimitOffersANewGame();
@@ -211,6 +244,55 @@ void TFormPasteTest::copyOfAnEmptyGameLeavesTheClipboard() {
     Clipboard().setText(QStringLiteral("kept"));
     Press(Form(), kCtrlC);
     QCOMPARE(Clipboard().text(), QStringLiteral("kept"));
+    QCOMPARE(Control<QLabel>(Form(), "BoardNote"), nullptr); // nothing copied, nothing said
+}
+
+void TFormPasteTest::copySaysHowManyItCopied_data() {
+    QTest::addColumn<int>("results");
+    QTest::addColumn<bool>("fromTheMenu"); // else the copy key
+    QTest::addColumn<QString>("note");
+    QTest::newRow("1, the key") << 1 << false << QStringLiteral("Скопировано: 1 результат");
+    QTest::newRow("3, the key") << 3 << false << QStringLiteral("Скопировано: 3 результата");
+    QTest::newRow("12, the menu") << 12 << true << QStringLiteral("Скопировано: 12 результатов");
+}
+
+// A note just under the board's history line says so for a moment; the window's own texts stay
+// as they were.
+void TFormPasteTest::copySaysHowManyItCopied() {
+    QFETCH(int, results);
+    QFETCH(bool, fromTheMenu);
+    QFETCH(QString, note);
+    TFormPlayer game(Form(), TInput::Handler);
+    game.Play(Numbers(results));
+    const QStringList shown = ShownTexts(Form());
+    if (fromTheMenu) {
+        Control<QAction>(Form(), "CopyEntry")->trigger();
+    } else {
+        Press(Form(), kCtrlC);
+    }
+    const auto* shownNote = Control<QLabel>(Form(), "BoardNote");
+    QVERIFY(shownNote != nullptr && shownNote->isVisible());
+    QCOMPARE(shownNote->text(), note);
+    const auto* history = Control<QStatusBar>(Form(), "StatusBar1");
+    const QRect line(history->mapToGlobal(QPoint(0, 0)), history->size());
+    const QRect place = shownNote->geometry();
+    QVERIFY2(line.left() <= place.left() && place.right() <= line.right() &&
+                 line.bottom() < place.top() && place.top() <= line.bottom() + line.height(),
+             qPrintable(QStringLiteral("note at %1,%2").arg(place.left()).arg(place.top())));
+    QCOMPARE(ShownTexts(Form()), shown);
+}
+
+// The note goes by itself, a click or the focus moved meanwhile.
+void TFormPasteTest::copyNoteGoesAfterAMoment() {
+    TFormPlayer game(Form(), TInput::Handler);
+    game.Play(Numbers(4));
+    Press(Form(), kCtrlC);
+    const auto* shownNote = Control<QLabel>(Form(), "BoardNote");
+    QVERIFY(shownNote->isVisible());
+    ClickTile(Form(), 9);
+    Press(Form(), QKeyCombination(Qt::Key_Tab));
+    QVERIFY(shownNote->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!shownNote->isVisible(), 2 * ui::TBoardNote::kMilliseconds);
 }
 
 void TFormPasteTest::badTokensDisableOkAndChangeNothing() {
@@ -263,6 +345,7 @@ void TFormPasteTest::editingTheTextReviewsItLive() {
 void TFormPasteTest::listPastTheLimitOffersANewGame() {
     TFormPlayer game(Form(), TInput::Handler);
     game.Play(Numbers(85));
+    SetThreshold(Form(), 57);
     const std::vector<int> list = Numbers(10, 3);
     ui::TPasteDialog* dialog = Paste(Form(), Listed(list));
     QVERIFY(dialog != nullptr);
@@ -279,9 +362,11 @@ void TFormPasteTest::listPastTheLimitOffersANewGame() {
     TFormPlayer fresh(Form());
     fresh.Follow(list);
     CHECKED(ExpectShows(Form(), fresh.Engine().Readout()));
-    // The reset and the list are one step.
+    // The reset and the list are one step, which leaves the slider alone, as does its undo.
+    QCOMPARE(Threshold(Form()), 57);
     Press(Form(), kUndoKey);
     CHECKED(ExpectShows(Form(), game.Engine().Readout()));
+    QCOMPARE(Threshold(Form()), 57);
 }
 
 void TFormPasteTest::listOverTheLimitAloneCannotBeEntered() {

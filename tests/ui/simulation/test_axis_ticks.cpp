@@ -70,8 +70,7 @@ void TAxisTicksTest::roundTicks_data() {
     QTest::addColumn<double>("axisHigh");
     const auto row = [](const char* name, double low, double high, double smallest,
                         const TValues& ticks, int decimals, double axisLow, double axisHigh) {
-        QTest::newRow(name) << low << high << smallest << ticks << decimals << axisLow
-                            << axisHigh;
+        QTest::newRow(name) << low << high << smallest << ticks << decimals << axisLow << axisHigh;
     };
     row("a bankroll's loss", -32'938, 3'011, 1, {-30'000, -20'000, -10'000, 0}, 0, -32'938, 3'011);
     row("given high first", 3'011, -32'938, 1, {-30'000, -20'000, -10'000, 0}, 0, -32'938, 3'011);
@@ -122,7 +121,8 @@ void TAxisTicksTest::noTickOnTheMark_data() {
 void TAxisTicksTest::noTickOnTheMark() {
     QFETCH(double, room);
     QFETCH(TValues, left);
-    const std::vector<double> clear = ui::TicksClearOf({48.5, 48.6, 48.65, 48.7}, 1800.0 / 37, room);
+    const std::vector<double> clear =
+        ui::TicksClearOf({48.5, 48.6, 48.65, 48.7}, 1800.0 / 37, room);
     QCOMPARE(TValues(clear.begin(), clear.end()), left);
 }
 
