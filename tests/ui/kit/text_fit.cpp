@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The measure of every text a window shows against the room its control gives it, and of its
+// tooltips' lines.
 #include "kit/text_fit.h"
-
-#include "form_fixture.h"
 
 #include "ui/kit/tool_tips.h"
 
@@ -132,26 +132,30 @@ void CheckLabel(const QLabel& label, QStringList& cut) {
     Check(label, {text, label.font(), room, label.wordWrap(), rich, 1}, cut);
 }
 
-// A button's caption lies in the part the style leaves it: inside a push button's bevel, beside
-// a check box's or radio button's indicator.
-void CheckButton(const QAbstractButton& button, QStringList& cut) {
+// The part of a button the style draws its caption in: inside a push button's bevel, beside a
+// check box's or radio button's indicator, inside any other button's contents.
+QRect CaptionRoom(const QAbstractButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
     option.icon = button.icon();
     option.iconSize = button.iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    const QStyle& style = *button.style();
     if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
-        contents = QStyle::SE_CheckBoxContents;
-    } else if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
-        contents = QStyle::SE_RadioButtonContents;
-    } else if (qobject_cast<const QPushButton*>(&button) == nullptr) {
-        option.rect = button.contentsRect();
-        contents = QStyle::SE_FrameContents;
+        return style.subElementRect(QStyle::SE_CheckBoxContents, &option, &button);
     }
-    QRect room = contents == QStyle::SE_FrameContents
-                     ? button.contentsRect()
-                     : button.style()->subElementRect(contents, &option, &button);
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+        return style.subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    }
+    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+        return style.subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    }
+    return button.contentsRect();
+}
+
+// The caption beside the button's icon, where it has one.
+void CheckButton(const QAbstractButton& button, QStringList& cut) {
+    QRect room = CaptionRoom(button);
     if (!button.icon().isNull()) {
         room.setWidth(room.width() - button.iconSize().width() - 4);
     }
@@ -278,6 +282,7 @@ bool CutByParent(const QWidget& control) {
     return false;
 }
 
+// A control that shows a text, measured by its kind.
 void CheckControl(const QWidget& control, QStringList& cut) {
     const bool text = qobject_cast<const QLabel*>(&control) != nullptr ||
                       qobject_cast<const QAbstractButton*>(&control) != nullptr ||
@@ -311,6 +316,7 @@ void CheckShown(const QWidget& part, QStringList& cut) {
     }
 }
 
+// Layouts settle over a few passes: a wrapped label's height follows its new width.
 void AfterLayout() {
     for (int pass = 0; pass < 3; ++pass) {
         QCoreApplication::sendPostedEvents();
@@ -318,35 +324,37 @@ void AfterLayout() {
     }
 }
 
-void CheckLines(const QWidget& control, const QString& tip, QStringList& long_) {
+// Each line of a plain tooltip; a rich one wraps at the tooltip's own width.
+void CheckLines(const QWidget& control, const QString& tip, QStringList& tooLong) {
     if (Qt::mightBeRichText(tip)) {
         return;
     }
     for (const QString& line : tip.split(u'\n')) {
         if (line.size() > ui::kTipLineLength) {
-            long_ << QStringLiteral("%1: %2 characters: «%3»")
-                         .arg(control.objectName())
-                         .arg(line.size())
-                         .arg(line);
+            tooLong << QStringLiteral("%1: %2 characters: «%3»")
+                           .arg(control.objectName())
+                           .arg(line.size())
+                           .arg(line);
         }
     }
 }
 
-void CheckItemTips(const QAbstractItemView& view, QStringList& long_) {
+// Every cell's and header section's tooltip, as the view shows it.
+void CheckItemTips(const QAbstractItemView& view, QStringList& tooLong) {
     const QAbstractItemModel* model = view.model();
     if (model == nullptr) {
         return;
     }
     for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
-        CheckLines(view, model->headerData(row, Qt::Vertical, Qt::ToolTipRole).toString(), long_);
+        CheckLines(view, model->headerData(row, Qt::Vertical, Qt::ToolTipRole).toString(), tooLong);
         for (int column = 0; column < model->columnCount(view.rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, view.rootIndex());
-            CheckLines(view, index.data(Qt::ToolTipRole).toString(), long_);
+            CheckLines(view, index.data(Qt::ToolTipRole).toString(), tooLong);
         }
     }
     for (int column = 0; column < model->columnCount(view.rootIndex()); ++column) {
         CheckLines(view, model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(),
-                   long_);
+                   tooLong);
     }
 }
 
@@ -386,22 +394,22 @@ QStringList CutTexts(QWidget& window) {
 }
 
 QStringList LongTipLines(QWidget& window) {
-    QStringList long_;
+    QStringList tooLong;
     QList<QWidget*> controls = window.findChildren<QWidget*>();
     controls.prepend(&window);
     for (QWidget* control : controls) {
         const QString own = control->toolTip();
         if (!own.isEmpty()) {
-            CheckLines(*control, own, long_);
+            CheckLines(*control, own, tooLong);
         } else if (control->isVisible()) {
-            CheckLines(*control, AskedTip(*control), long_);
+            CheckLines(*control, AskedTip(*control), tooLong);
         }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
-            CheckItemTips(*view, long_);
+            CheckItemTips(*view, tooLong);
         }
     }
-    long_.removeDuplicates();
-    return long_;
+    tooLong.removeDuplicates();
+    return tooLong;
 }
 
 QList<QSize> TrialSizes(const QWidget& window) {
