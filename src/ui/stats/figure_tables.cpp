@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace quintaro::ui {
 
@@ -99,11 +100,12 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     for (int row = 0; row < rowCount(); ++row) {
         SetRow(row, QStringList(columnCount(), QString()));
     }
+    MeasureColumns();
     new TKeptViewport(this); // painted again only when a cell changes
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {
-    bool changed = false;
+    bool remeasured = false;
     for (int column = 0; column < cells.size(); ++column) {
         QTableWidgetItem* cell = item(row, column);
         if (cell == nullptr) {
@@ -114,13 +116,21 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
         }
         // Most cells read the same after a result (the fair shares always):
         // setting them again would only repaint them.
-        if (cell->text() != cells[column]) {
-            cell->setText(cells[column]);
-            changed = true;
+        if (cell->text() == cells[column]) {
+            continue;
+        }
+        cell->setText(cells[column]);
+        // A column is measured again only when a text of its own changed.
+        const auto place = static_cast<std::size_t>(column);
+        if (place < FColumnNeeds.size()) {
+            const int need = ColumnNeed(column);
+            remeasured = remeasured || need != FColumnNeeds[place];
+            FColumnNeeds[place] = need;
         }
     }
-    if (changed) {
-        FitColumns();
+    if (remeasured) {
+        updateGeometry();
+        SpreadColumns();
     }
 }
 
@@ -130,28 +140,40 @@ int TFigureTable::ColumnNeed(int column) const {
 }
 
 int TFigureTable::ColumnsNeed() const {
-    int need = 0;
-    for (int column = 0; column < columnCount(); ++column) {
-        need += ColumnNeed(column);
-    }
-    return need;
+    return std::accumulate(FColumnNeeds.begin(), FColumnNeeds.end(), 0);
 }
 
-// Every column gets what it needs and an equal share of the rest; a wider
-// figure than before asks the window for room as well.
-void TFigureTable::FitColumns() {
-    const int spare = std::max(0, viewport()->width() - ColumnsNeed());
-    const int columns = columnCount();
-    for (int column = 0; column < columns; ++column) {
-        const int share = spare / columns + (column < spare % columns ? 1 : 0);
-        horizontalHeader()->resizeSection(column, ColumnNeed(column) + share);
+void TFigureTable::MeasureColumns() {
+    FColumnNeeds.resize(static_cast<std::size_t>(columnCount()));
+    for (int column = 0; column < columnCount(); ++column) {
+        FColumnNeeds[static_cast<std::size_t>(column)] = ColumnNeed(column);
     }
     updateGeometry();
+    SpreadColumns();
+}
+
+// Every column gets what it needs and an equal share of the rest.
+void TFigureTable::SpreadColumns() {
+    const int spare = std::max(0, viewport()->width() - ColumnsNeed());
+    const int columns = static_cast<int>(FColumnNeeds.size());
+    for (int column = 0; column < columns; ++column) {
+        const int share = spare / columns + (column < spare % columns ? 1 : 0);
+        horizontalHeader()->resizeSection(column,
+                                          FColumnNeeds[static_cast<std::size_t>(column)] + share);
+    }
 }
 
 void TFigureTable::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
-    FitColumns();
+    SpreadColumns();
+}
+
+// Another face or style measures every text anew.
+void TFigureTable::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        MeasureColumns();
+    }
 }
 
 // Offered before the table reads them, since the table would take the digits, Space and Esc for a
@@ -175,7 +197,7 @@ QSize TFigureTable::sizeHint() const {
 // table is shown, and the height follows them.
 void TFigureTable::showEvent(QShowEvent* event) {
     QTableWidget::showEvent(event);
-    FitColumns();
+    MeasureColumns();
 }
 
 QSize TFigureTable::minimumSizeHint() const {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace quintaro::ui {
 
@@ -35,15 +36,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int ColumnNeed(int column) const;
     int ColumnsNeed() const;
-    void FitColumns();
+    void MeasureColumns();
+    void SpreadColumns();
 
     TKeyHandOver FHandOver;
+    std::vector<int> FColumnNeeds; // measured when a column's texts or the fonts change
 };
 
 // The table of one group of number sets (dozens, columns, zero or sectors):
