@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace quintaro::ui {
 
@@ -105,7 +104,7 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {
-    bool remeasured = false;
+    bool resized = false;
     for (int column = 0; column < cells.size(); ++column) {
         QTableWidgetItem* cell = item(row, column);
         if (cell == nullptr) {
@@ -120,33 +119,68 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
             continue;
         }
         cell->setText(cells[column]);
-        // A column is measured again only when a text of its own changed.
-        const auto place = static_cast<std::size_t>(column);
-        if (place < FColumnNeeds.size()) {
-            const int need = ColumnNeed(column);
-            remeasured = remeasured || need != FColumnNeeds[place];
-            FColumnNeeds[place] = need;
+        // Only the cell is measured again, and the column's need follows it.
+        if (!FCellWidths.empty()) {
+            const int before = ColumnNeed(column);
+            FCellWidths[CellPlace(row, column)] = CellWidth(row, column);
+            resized = resized || ColumnNeed(column) != before;
         }
     }
-    if (remeasured) {
+    if (resized) {
         updateGeometry();
         SpreadColumns();
     }
 }
 
-// What the column's caption and its widest figure take, as the toolkit measures both.
+std::size_t TFigureTable::CellPlace(int row, int column) const {
+    return static_cast<std::size_t>(row * columnCount() + column);
+}
+
+// As the table measures a column to fit it: the cell's delegate and the grid line. The same
+// text takes the same width in every cell, and a game's cells show few texts: each is measured
+// once.
+int TFigureTable::CellWidth(int row, int column) const {
+    const QModelIndex index = model()->index(row, column);
+    const QString text = index.data().toString();
+    const auto known = FTextWidths.constFind(text);
+    if (known != FTextWidths.cend()) {
+        return *known;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int width =
+        itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
+    FTextWidths.insert(text, width);
+    return width;
+}
+
+// What the column's caption and its widest figure take.
 int TFigureTable::ColumnNeed(int column) const {
-    return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+    int need = FCaptionWidths[static_cast<std::size_t>(column)];
+    for (int row = 0; row < rowCount(); ++row) {
+        need = std::max(need, FCellWidths[CellPlace(row, column)]);
+    }
+    return need;
 }
 
 int TFigureTable::ColumnsNeed() const {
-    return std::accumulate(FColumnNeeds.begin(), FColumnNeeds.end(), 0);
+    int need = 0;
+    for (int column = 0; column < static_cast<int>(FCaptionWidths.size()); ++column) {
+        need += ColumnNeed(column);
+    }
+    return need;
 }
 
 void TFigureTable::MeasureColumns() {
-    FColumnNeeds.resize(static_cast<std::size_t>(columnCount()));
+    FTextWidths.clear();
+    FCaptionWidths.resize(static_cast<std::size_t>(columnCount()));
+    FCellWidths.resize(static_cast<std::size_t>(rowCount() * columnCount()));
     for (int column = 0; column < columnCount(); ++column) {
-        FColumnNeeds[static_cast<std::size_t>(column)] = ColumnNeed(column);
+        FCaptionWidths[static_cast<std::size_t>(column)] =
+            horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rowCount(); ++row) {
+            FCellWidths[CellPlace(row, column)] = CellWidth(row, column);
+        }
     }
     updateGeometry();
     SpreadColumns();
@@ -155,11 +189,10 @@ void TFigureTable::MeasureColumns() {
 // Every column gets what it needs and an equal share of the rest.
 void TFigureTable::SpreadColumns() {
     const int spare = std::max(0, viewport()->width() - ColumnsNeed());
-    const int columns = static_cast<int>(FColumnNeeds.size());
+    const int columns = static_cast<int>(FCaptionWidths.size());
     for (int column = 0; column < columns; ++column) {
         const int share = spare / columns + (column < spare % columns ? 1 : 0);
-        horizontalHeader()->resizeSection(column,
-                                          FColumnNeeds[static_cast<std::size_t>(column)] + share);
+        horizontalHeader()->resizeSection(column, ColumnNeed(column) + share);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "game/table_figures.h"
 
+#include <QHash>
+#include <QString>
 #include <QTableWidget>
 
 #include <functional>
@@ -41,13 +43,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::size_t CellPlace(int row, int column) const;
+    int CellWidth(int row, int column) const;
     int ColumnNeed(int column) const;
     int ColumnsNeed() const;
     void MeasureColumns();
     void SpreadColumns();
 
     TKeyHandOver FHandOver;
-    std::vector<int> FColumnNeeds; // measured when a column's texts or the fonts change
+    // What each caption and each cell (row by row) takes, measured when its text or the fonts
+    // change: a result changes few cells, and measuring one costs a layout of its text.
+    std::vector<int> FCaptionWidths;
+    std::vector<int> FCellWidths;
+    mutable QHash<QString, int> FTextWidths;
 };
 
 // The table of one group of number sets (dozens, columns, zero or sectors):
