@@ -133,7 +133,8 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
 }
 
 std::size_t TFigureTable::CellPlace(int row, int column) const {
-    return static_cast<std::size_t>(row * columnCount() + column);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount()) +
+           static_cast<std::size_t>(column);
 }
 
 // As the table measures a column to fit it: the cell's delegate and the grid line. The same
@@ -174,7 +175,7 @@ int TFigureTable::ColumnsNeed() const {
 void TFigureTable::MeasureColumns() {
     FTextWidths.clear();
     FCaptionWidths.resize(static_cast<std::size_t>(columnCount()));
-    FCellWidths.resize(static_cast<std::size_t>(rowCount() * columnCount()));
+    FCellWidths.resize(CellPlace(rowCount(), 0));
     for (int column = 0; column < columnCount(); ++column) {
         FCaptionWidths[static_cast<std::size_t>(column)] =
             horizontalHeader()->sectionSizeHint(column);
