@@ -5,8 +5,8 @@
 // with the statistics window open, which then draws the whole game again; and a paste of a
 // whole game's list, entered as one step and drawn once. The plain click runs first, before
 // the statistics window exists, and again after it has been hidden. Then the statistics
-// window opened for the first time and painted, and the paste dialog opened on a huge
-// clipboard.
+// window opened for the first time and painted, the click with a journal kept, and the paste
+// dialog opened on a huge clipboard.
 #include "form_fixture.h"
 #include "program_window.h"
 
@@ -14,6 +14,7 @@
 #include "game/wheel_table.h"
 #include "ui/Unit1.h"
 #include "ui/board/board.h"
+#include "ui/journal/journal_keeper.h"
 #include "ui/stats/statistics_window.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -177,6 +179,20 @@ void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
     }
 }
 
+// The click with a journal kept: the window's thread queues the step's line, the writer's thread
+// writes and flushes it. The journal goes in a temporary folder, removed afterwards.
+void ClickTilesWithJournal(benchmark::State& state, TForm1& form) {
+    const QTemporaryDir folder;
+    if (!form.Journal().TurnOn(
+            {folder.filePath(QStringLiteral("journal.csv")), QStringLiteral("Стол 1")})) {
+        state.SkipWithError("the journal cannot be kept");
+        return;
+    }
+    ClickTiles(state, form);
+    form.Journal().WaitWritten();
+    form.Journal().TurnOff();
+}
+
 long PeakResidentKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -226,6 +242,9 @@ void RegisterBenchmarks(TForm1& form) {
         "RepaintStatistics", [&form](benchmark::State& state) { RepaintStatistics(state, form); });
     benchmark::RegisterBenchmark("ClickTileWithStatisticsHidden",
                                  [&form](benchmark::State& state) { ClickTiles(state, form); });
+    benchmark::RegisterBenchmark("ClickTileWithJournal", [&form](benchmark::State& state) {
+        ClickTilesWithJournal(state, form);
+    });
     benchmark::RegisterBenchmark("OpenStatisticsFirstTime", [&form](benchmark::State& state) {
         OpenStatisticsFirstTime(state, form);
     })->Unit(benchmark::kMillisecond);

@@ -24,6 +24,8 @@ std::unique_ptr<ui::TForm1> StartProgramWindow() {
     options.ReportError = [](QWidget*, const QString& message) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     };
+    // A journal the user keeps is theirs: the benchmarks neither continue it nor remember one.
+    options.Settings = {};
     auto form = std::make_unique<ui::TForm1>(std::move(options));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) {

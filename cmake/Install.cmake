@@ -11,7 +11,7 @@
 #   share/applications/quintaro.desktop
 #   share/icons/hicolor/<size>/apps/quintaro.png (and scalable/apps/quintaro.svg)
 #   share/metainfo/com.example.quintaro.metainfo.xml
-#   share/man/man6/quintaro.6.gz
+#   share/man/man6/quintaro.6.gz, share/man/ru/man6/quintaro.6.gz
 #   share/doc/quintaro/copyright, changelog.gz
 #
 # The last three come from packaging/ (see Packaging.cmake). The links between folders under the

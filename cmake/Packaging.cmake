@@ -24,12 +24,20 @@ function(quintaro_gzip source output)
                        COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${source} ${output}
                        DEPENDS ${source} VERBATIM)
 endfunction()
+# The manual page in English and in Russian, the window's language; each is quintaro.6 in its
+# language's folder.
 configure_file(${quintaro_packaging_dir}/quintaro.6.in ${quintaro_packaged_dir}/quintaro.6 @ONLY)
+configure_file(${quintaro_packaging_dir}/quintaro.ru.6.in ${quintaro_packaged_dir}/ru/quintaro.6
+               @ONLY)
 quintaro_gzip(${quintaro_packaged_dir}/quintaro.6 ${quintaro_packaged_dir}/quintaro.6.gz)
+quintaro_gzip(${quintaro_packaged_dir}/ru/quintaro.6 ${quintaro_packaged_dir}/ru/quintaro.6.gz)
 quintaro_gzip(${quintaro_packaging_dir}/changelog ${quintaro_packaged_dir}/changelog.gz)
 add_custom_target(quintaro_compressed_docs ALL
-                  DEPENDS ${quintaro_packaged_dir}/quintaro.6.gz ${quintaro_packaged_dir}/changelog.gz)
+                  DEPENDS ${quintaro_packaged_dir}/quintaro.6.gz
+                          ${quintaro_packaged_dir}/ru/quintaro.6.gz
+                          ${quintaro_packaged_dir}/changelog.gz)
 install(FILES ${quintaro_packaged_dir}/quintaro.6.gz DESTINATION share/man/man6)
+install(FILES ${quintaro_packaged_dir}/ru/quintaro.6.gz DESTINATION share/man/ru/man6)
 # The copyright file is the Debian package's own, machine-readable one.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/../debian/copyright ${quintaro_packaged_dir}/changelog.gz
         DESTINATION share/doc/quintaro)

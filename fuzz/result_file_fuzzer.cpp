@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Reads arbitrary bytes as a list of results, as text or as a CSV column, whole and in pieces,
-// and as a CSV preview. The reader must give the same list however the bytes are cut, keep no
-// more bad entries than it shows, and show only valid UTF-8 of the shown length.
+// Reads arbitrary bytes as a list of results, as text (from a file or pasted) or as a CSV column,
+// whole and in pieces, and as a CSV preview. The reader must give the same list however the bytes
+// are cut, keep no more bad entries than it shows, show only valid UTF-8 of the shown length, and
+// read a UTF-8 text to the same results and bad tokens as the paste dialog's reader.
 #include "game/result_list.h"
 #include "wheel_check/list_reader.h"
 #include "wheel_check/text_decoding.h"
@@ -15,8 +16,8 @@ namespace {
 
 using namespace quintaro;
 
-// The first byte chooses how the rest is read: text or CSV, the column, the delimiter, and the
-// size of the pieces the second reading takes.
+// The first byte chooses how the rest is read: text or CSV, the column (for text, its low bit
+// whether the text is pasted), the delimiter, and the size of the pieces the second reading takes.
 struct TFuzzChoice {
     TReadOptions Options;
     std::size_t Piece;
@@ -28,6 +29,9 @@ TFuzzChoice ChoiceOf(std::uint8_t byte) {
     options.Format = (byte & 1U) != 0 ? TListFormat::Csv : TListFormat::Text;
     options.Column = (byte >> 1U) & 3U;
     options.Delimiter = kDelimiters[(byte >> 3U) & 3U];
+    if (options.Format == TListFormat::Text && (options.Column & 1U) != 0) {
+        options.Source = TListSource::Pasted;
+    }
     return {options, std::size_t{1} + (byte >> 5U)};
 }
 
@@ -64,6 +68,23 @@ bool SameList(const TListRead& a, const TListRead& b) {
            a.Lines == b.Lines;
 }
 
+// A UTF-8 text read whole gives the paste dialog's results; its bad tokens too, but for those of
+// a header line the wheel check skips.
+bool ReadsAsPasted(std::string_view bytes, const TListRead& read) {
+    if (read.Binary || !IsValidUtf8(bytes) || bytes.starts_with(kUtf8Mark) ||
+        GuessEncoding(bytes).Encoding != TTextEncoding::Utf8) {
+        return true;
+    }
+    const TResultList pasted = ParseResultList(bytes, false);
+    TWheelCounts counts{};
+    for (const int number : pasted.Numbers) {
+        ++counts[static_cast<std::size_t>(number)];
+    }
+    return counts == read.Tally.Counts() &&
+           (read.Header.empty() ? read.BadCount == pasted.BadTokenCount
+                                : read.BadCount < pasted.BadTokenCount);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -76,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole.Feed(bytes);
     const TListRead read = whole.Finish();
     if (!IsSound(read) || !SameList(read, ReadInPieces(bytes, choice))) {
+        __builtin_trap();
+    }
+    if (choice.Options.Format == TListFormat::Text && !ReadsAsPasted(bytes, read)) {
         __builtin_trap();
     }
     const TCsvPreview preview = PreviewCsv(bytes, 8);

@@ -2,7 +2,8 @@
 // Reads arbitrary bytes as a pasted list of results into a game of any size, as the paste dialog
 // does, and holds the reader and the verdict to their word: a list judged enterable enters and
 // leaves the game as large as planned, one judged for a game that has changed since is refused,
-// and the copy of any game reads back as the same game.
+// the text folded as the dialog's box shows it reads as the text itself, and the copy of any game
+// reads back as the same game.
 #include "game/game_history.h"
 #include "game/result_list.h"
 #include "game/spin_game.h"
@@ -100,8 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckCopyReadsBack(game);
     const std::string_view text(reinterpret_cast<const char*>(data + used), size - used);
     const std::size_t before = game.Results().Size();
-    const quintaro::TPasteVerdict verdict = quintaro::JudgePaste(
-        quintaro::ParseResultList(text, paste.NewestFirst), game.Results(), paste.NewGame);
+    const quintaro::TResultList list = quintaro::ParseResultList(text, paste.NewestFirst);
+    if (!(quintaro::ParseResultList(quintaro::FoldedText(text), paste.NewestFirst) == list)) {
+        __builtin_trap(); // the box shows the text folded: read again, it must be the same list
+    }
+    const quintaro::TPasteVerdict verdict =
+        quintaro::JudgePaste(list, game.Results(), paste.NewGame);
     CheckVerdict(verdict);
     CheckStaleVerdictRefused(game, verdict);
     if (history.EnterPaste(game, verdict, kThreshold) != verdict.CanEnter()) {

@@ -19,6 +19,7 @@ bool TGameHistory::RecordSpin(TSpinGame& game, int number, int threshold) {
     TSpinGame before = game;
     game.RecordSpin(*entry, threshold);
     Remember(std::move(before));
+    Tell(TGameStepKind::Spin, game, std::span(&number, 1), threshold);
     return true;
 }
 
@@ -26,6 +27,7 @@ void TGameHistory::Reset(TSpinGame& game, int thresholdBefore) {
     TSpinGame before = game;
     game.Reset();
     Remember(std::move(before), {thresholdBefore});
+    Tell(TGameStepKind::Reset, game);
 }
 
 bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int threshold) {
@@ -41,6 +43,7 @@ bool TGameHistory::EnterPaste(TSpinGame& game, const TPasteVerdict& verdict, int
         game.RecordSpin(WheelTable()[static_cast<std::size_t>(number)], threshold);
     }
     Remember(std::move(before));
+    Tell(TGameStepKind::Paste, game, verdict.List().Numbers, threshold, verdict.NewGame());
     return true;
 }
 
@@ -50,11 +53,26 @@ bool TGameHistory::RecordSpins(TSpinGame& game, std::span<const int> numbers, in
 }
 
 std::optional<THistoryStep> TGameHistory::Undo(TSpinGame& game) {
-    return Take(UndoSteps, RedoSteps, game);
+    const std::optional<THistoryStep> step = Take(UndoSteps, RedoSteps, game);
+    if (step) {
+        Tell(TGameStepKind::Undo, game);
+    }
+    return step;
 }
 
 std::optional<THistoryStep> TGameHistory::Redo(TSpinGame& game) {
-    return Take(RedoSteps, UndoSteps, game);
+    const std::optional<THistoryStep> step = Take(RedoSteps, UndoSteps, game);
+    if (step) {
+        Tell(TGameStepKind::Redo, game);
+    }
+    return step;
+}
+
+void TGameHistory::Tell(TGameStepKind kind, const TSpinGame& game, std::span<const int> numbers,
+                        int threshold, bool newGame) const {
+    if (Observer != nullptr) {
+        Observer->Stepped({kind, numbers, threshold, newGame, game});
+    }
 }
 
 // Moves the game one step: the newest kept game of the source stack becomes the game, and the

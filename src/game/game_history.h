@@ -2,6 +2,7 @@
 // The engine's undo and redo, as snapshots of the game before each step.
 #pragma once
 
+#include "game/game_step.h"
 #include "game/result_list.h"
 #include "game/spin_game.h"
 
@@ -51,6 +52,10 @@ public:
     std::optional<THistoryStep> Undo(TSpinGame& game);
     std::optional<THistoryStep> Redo(TSpinGame& game);
 
+    // Every step taken from now on is told to the observer, or to none when it is null; the
+    // observer must outlive the history or be taken away first.
+    void Observe(TGameStepObserver* observer) { Observer = observer; }
+
     bool CanRedo() const { return !RedoSteps.empty(); }
     std::size_t UndoCount() const { return UndoSteps.size(); }
     std::size_t RedoCount() const { return RedoSteps.size(); }
@@ -65,11 +70,14 @@ private:
     void Remember(TSpinGame before, THistoryStep step = {});
     std::optional<THistoryStep> Take(std::deque<TKeptStep>& from, std::deque<TKeptStep>& to,
                                      TSpinGame& game);
+    void Tell(TGameStepKind kind, const TSpinGame& game, std::span<const int> numbers = {},
+              int threshold = 0, bool newGame = false) const;
     static void Push(std::deque<TKeptStep>& steps, TKeptStep step, std::size_t limit);
 
     std::size_t Limit;
     std::deque<TKeptStep> UndoSteps;
     std::deque<TKeptStep> RedoSteps;
+    TGameStepObserver* Observer = nullptr;
 };
 
 } // namespace quintaro

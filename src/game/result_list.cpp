@@ -3,79 +3,14 @@
 #include "game/result_list.h"
 
 #include "game/readout_text.h"
+#include "game/utf8_text.h"
 #include "game/wheel_table.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
 namespace quintaro {
-
-namespace {
-
-// The zero's word in English and in Russian, in small and in capital letters:
-// each letter of a token may be either.
-struct TZeroWord {
-    std::string_view Small;
-    std::string_view Capital; // each letter as long in UTF-8 as its small one
-};
-constexpr std::array kZeroWords{TZeroWord{"zero", "ZERO"}, TZeroWord{"зеро", "ЗЕРО"}};
-
-std::size_t SequenceLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-}
-
-bool Spells(std::string_view token, const TZeroWord& word) {
-    if (token.size() != word.Small.size()) {
-        return false;
-    }
-    for (std::size_t at = 0; at < token.size();) {
-        const std::size_t length = SequenceLength(word.Small[at]);
-        const std::string_view letter = token.substr(at, length);
-        if (letter != word.Small.substr(at, length) && letter != word.Capital.substr(at, length)) {
-            return false;
-        }
-        at += length;
-    }
-    return true;
-}
-
-bool IsZeroWord(std::string_view token) {
-    return std::ranges::any_of(kZeroWords,
-                               [&](const TZeroWord& word) { return Spells(token, word); });
-}
-
-} // namespace
-
-// Digits only, at most two of them: "00" is the American wheel's second zero,
-// which a single-zero table has not got. Tested by length first, since a long
-// file of results passes every token through here.
-std::optional<int> ResultOfToken(std::string_view token) {
-    const auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
-    if (token.size() == 1 && digit(token[0]) <= 9) {
-        return static_cast<int>(digit(token[0]));
-    }
-    if (token.size() == 2 && digit(token[0]) <= 9 && digit(token[1]) <= 9 && token != "00") {
-        const auto number = static_cast<int>(digit(token[0]) * 10 + digit(token[1]));
-        return IsWheelNumber(number) ? std::optional<int>{number} : std::nullopt;
-    }
-    return IsZeroWord(token) ? std::optional<int>{0} : std::nullopt;
-}
-
-std::string ShownTokenText(std::string_view token) {
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < token.size(); ++characters) {
-        if (characters == kShownTokenLength) {
-            return std::string(token.substr(0, end)) + "…";
-        }
-        do {
-            ++end;
-        } while (end < token.size() && (static_cast<unsigned char>(token[end]) & 0xC0) == 0x80);
-    }
-    return std::string(token);
-}
 
 namespace {
 
@@ -88,20 +23,34 @@ void Note(TResultList& list, std::size_t place, std::string_view token) {
 
 } // namespace
 
+// A token is a run of token bytes, or a control character alone.
 TResultList ParseResultList(std::string_view text, bool newestFirst) {
+    std::string buffer;
+    const std::string_view folded =
+        FoldedView(text.starts_with(kUtf8Mark) ? text.substr(kUtf8Mark.size()) : text, buffer);
+    const auto kind = [&](std::size_t at) {
+        return kTokenBytes[static_cast<unsigned char>(folded[at])];
+    };
     TResultList list;
     std::size_t place = 0;
-    std::size_t start = text.find_first_not_of(kResultSeparators);
-    while (start != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(kResultSeparators, start), text.size());
-        const std::string_view token = text.substr(start, end - start);
+    for (std::size_t at = 0; at < folded.size();) {
+        if (kind(at) == TTokenByte::Separator || kind(at) == TTokenByte::LineBreak) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (kind(at) == TTokenByte::Token && end < folded.size() &&
+               kind(end) == TTokenByte::Token) {
+            ++end;
+        }
         ++place;
+        const std::string_view token = folded.substr(at, end - at);
         if (const std::optional<int> number = ResultOfToken(token)) {
             list.Numbers.push_back(*number);
         } else {
             Note(list, place, token);
         }
-        start = text.find_first_not_of(kResultSeparators, end);
+        at = end;
     }
     if (newestFirst) {
         std::reverse(list.Numbers.begin(), list.Numbers.end());

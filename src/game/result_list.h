@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/game_results.h"
+#include "game/result_tokens.h"
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,20 +22,8 @@ struct TBadToken {
     bool operator==(const TBadToken&) const = default;
 };
 
-// Where a bad token's text is cut, in characters, and how many bad tokens are
-// kept to be shown; the rest are only counted.
-inline constexpr std::size_t kShownTokenLength = 16;
+// How many bad tokens are kept to be shown; the rest are only counted.
 inline constexpr std::size_t kShownBadTokens = 50;
-
-// What separates the tokens of a list, and what a token must be to be a result: a whole number
-// from 0 to 36 or "Zero" or "Зеро" in any case. Every reader of lists of results takes its
-// tokens by these.
-inline constexpr std::string_view kResultSeparators = " \t\r\n\v\f,;";
-std::optional<int> ResultOfToken(std::string_view token);
-
-// A bad token's text as it is shown: its first kShownTokenLength characters, whole UTF-8
-// sequences only, with an ellipsis where it goes on.
-std::string ShownTokenText(std::string_view token);
 
 struct TResultList {
     std::vector<int> Numbers; // in the order they are to be entered
@@ -45,10 +33,10 @@ struct TResultList {
     bool operator==(const TResultList&) const = default;
 };
 
-// Reads a list of results: tokens separated by blanks, commas, semicolons,
-// tabs or line breaks, each a whole number from 0 to 36 or the zero's word,
-// "Zero" or "Зеро", in any case. Digits are ASCII: the window turns other
-// decimal digits into them before the list is read.
+// Reads a list of results by the one token reader (game/result_tokens): the text folded, tokens
+// separated by blanks, commas, semicolons, tabs or line breaks, each a whole number from 0 to 36
+// or the zero's word, "Zero" or "Зеро", in any case. A control character is a bad token of its
+// own, so that the results around it are read; a byte-order mark opening the text is no token.
 // A list written newest first is turned round, so that the numbers come
 // oldest first, as they are entered.
 TResultList ParseResultList(std::string_view text, bool newestFirst);

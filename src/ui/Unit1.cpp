@@ -5,6 +5,7 @@
 
 #include "ui/board/board.h"
 #include "ui/desktop/program_icon.h"
+#include "ui/journal/journal_keeper.h"
 #include "ui/kit/click_panel.h"
 #include "ui/kit/fonts.h"
 #include "ui/readout/readout_groups.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     BuildMenu();
     WireControls();
     WireKeys();
+    MakeJournal();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -84,10 +86,10 @@ void TForm1::Redo() {
 }
 
 // Nothing to take back, or to bring back, is a step not taken.
-std::optional<THistoryStep> TForm1::StepHistory(THistoryMove move) {
+std::optional<THistoryStep> TForm1::StepHistory(THistoryMove direction) {
     std::optional<THistoryStep> taken;
-    TakeStep([this, move, &taken] {
-        taken = (FHistory.*move)(FGame);
+    TakeStep([this, direction, &taken] {
+        taken = (FHistory.*direction)(FGame);
         return taken.has_value();
     });
     return taken;

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,6 +23,8 @@ class QAction;
 namespace quintaro::ui {
 
 struct TFormCommand;
+class TJournalKeeper;
+class TGuideWindow;
 class TMenuBar;
 class TPasteDialog;
 class TSimulationWindow;
@@ -37,6 +40,8 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(TFormOptions options, QWidget* parent = nullptr);
+    // The journal, if one is kept, has every line on the disk before the window goes.
+    ~TForm1() override;
 
 public slots:
     // The start-up sequence. It runs once, on the window's first show on
@@ -64,6 +69,8 @@ public slots:
     void ShowSimulation();
     // Opens "Проверка колеса", which only reads the game, or brings it back.
     void ShowWheelCheck();
+    // F1, or "Справка": opens the player's guide, or brings it to the front.
+    void ShowGuide();
     // F10: the menu bar worked from the keyboard, its first item lit.
     void OpenMenu();
 
@@ -85,6 +92,16 @@ public slots:
     // same step. The readout is drawn once, at the end.
     void EnterResults(std::span<const int> numbers, bool newGame);
 
+    // "Вести журнал…": asks for a journal's file and table and keeps it from then on, every step
+    // of the game appended as it is taken; remembered for the next start.
+    void KeepJournal();
+    // "Остановить журнал": the journal kept no more, nor continued at the next start.
+    void StopJournal();
+    // "Сохранить игру…": the game's results to a file of the player's choice, as a journal of
+    // this game (.csv) or as the list the copy gives.
+    void SaveGame();
+    TJournalKeeper& Journal() const { return *FJournal; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -97,13 +114,16 @@ private:
     void WireKeys();
     void AddCommandAction(const TFormCommand& command);
     void BuildBoardMenu();
+    void OfferCommands(QWidget& window);
+    void MakeJournal();
+    void TellJournal();
     void CentreOnScreen();
     bool LoadBanner();
     void DrawReadout();
     void ShowGame();
     // Undo or redo of the game's history.
     using THistoryMove = std::optional<THistoryStep> (TGameHistory::*)(TSpinGame&);
-    std::optional<THistoryStep> StepHistory(THistoryMove move);
+    std::optional<THistoryStep> StepHistory(THistoryMove direction);
     void TakeStep(const std::function<bool()>& step);
     void EnterPaste(const TPasteVerdict& verdict);
     QString ProgramFile(const char* name) const;
@@ -119,8 +139,11 @@ private:
     TWheelCheckWindow* FWheelCheck = nullptr; // the same
     QString FBannerLink;
     TSimulationWindow* FSimulation = nullptr; // made on first use too
+    TGuideWindow* FGuide = nullptr;           // the same
     bool FStartUpDone = false;
     bool FStartUpQueued = false;
+    // Last, so that it goes first: its lines are written while the game it follows is still there.
+    std::unique_ptr<TJournalKeeper> FJournal;
 };
 
 } // namespace quintaro::ui

@@ -29,6 +29,7 @@ std::vector<TFormCommand> BuildCommands() {
     const QList<QKeySequence> f3{QKeySequence(Qt::Key_F3)};
     const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
     const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
+    const QList<QKeySequence> help = KeysOf(QKeySequence::HelpContents, {});
     // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
     // clang-format off
     return {
@@ -48,6 +49,14 @@ std::vector<TFormCommand> BuildCommands() {
          "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
         {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, "проверка колеса",
          &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
+        {nullptr, "JournalEntry", "Вести журнал…", {}, nullptr, nullptr, &TForm1::KeepJournal,
+         kBoardMenu | kOtherWindows},
+        {nullptr, "StopJournalEntry", "Остановить журнал", {}, nullptr, nullptr,
+         &TForm1::StopJournal, kBoardMenu | kOtherWindows},
+        {nullptr, "SaveGameEntry", "Сохранить игру…", {}, nullptr, nullptr, &TForm1::SaveGame,
+         kBoardMenu | kOtherWindows},
+        {"GuideAction", "GuideEntry", "Справка", help, nullptr, "справка", &TForm1::ShowGuide,
+         kWindowKeys | kBoardMenu},
         // The menu bar's two commands stand in the bar itself, without submenus.
         {nullptr, "N3", "&Помощь", {}, nullptr, nullptr, &TForm1::N3Click, kMenuBar}, // help
         {nullptr, "N4", "В&ыход", {}, nullptr, nullptr, &TForm1::N4Click, kMenuBar},  // exit
@@ -96,6 +105,20 @@ void TForm1::BuildBoardMenu() {
                 &QAction::triggered, this, command.Handler);
         }
     }
+}
+
+// The windows beside this one offer the game's own commands in their context menu (a right click,
+// Menu or Shift+F10), each run on this window's game.
+void TForm1::OfferCommands(QWidget& window) {
+    for (const TFormCommand& command : Commands()) {
+        if ((command.Places & kOtherWindows) != 0) {
+            auto* action = new QAction(QString::fromUtf8(command.Caption), &window);
+            action->setObjectName(QString::fromLatin1(command.EntryName));
+            connect(action, &QAction::triggered, this, command.Handler);
+            window.addAction(action);
+        }
+    }
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TForm1::AddCommandAction(const TFormCommand& command) {

@@ -2,6 +2,8 @@
 // What the main window is given from outside: the website, the opener and the error reporter.
 #include "ui/form_options.h"
 
+#include "ui/journal/journal_dialog.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -20,8 +22,12 @@ TErrorReporter MessageBoxReporter() {
 }
 
 TFormOptions ProgramFormOptions() {
-    return {QCoreApplication::applicationDirPath(), BuiltWebsite(), DesktopOpener(),
-            MessageBoxReporter()};
+    TFormOptions options{QCoreApplication::applicationDirPath(), BuiltWebsite(), DesktopOpener(),
+                         MessageBoxReporter()};
+    options.ChooseJournal = JournalDialogChooser();
+    options.ChooseSaveFile = SaveDialogChooser();
+    options.Settings = ProgramSettings();
+    return options;
 }
 
 } // namespace quintaro::ui

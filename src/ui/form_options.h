@@ -4,6 +4,7 @@
 
 #include "game/game_history.h"
 #include "ui/desktop/links.h"
+#include "ui/journal/journal_choice.h"
 
 #include <QString>
 
@@ -20,13 +21,18 @@ using TErrorReporter = std::function<void(QWidget* owner, const QString& message
 
 // What the window takes from outside: the folder that holds the banner file
 // and the banner link file, the website address, the two ways out to the
-// desktop, and how many steps undo keeps.
+// desktop, and how many steps undo keeps; and the ways of asking for a journal
+// or a file to save a game to and of remembering the journal (without them
+// the program asks nothing and remembers nothing).
 struct TFormOptions {
     QString ProgramFolder;
     QString Website;
     TLinkOpener OpenLink;
     TErrorReporter ReportError;
     std::size_t UndoLimit = TGameHistory::kDefaultLimit;
+    TJournalChooser ChooseJournal{};
+    TSaveChooser ChooseSaveFile{};
+    TSettingsMaker Settings{};
 };
 
 // The website address the program was built with, without a trailing slash.

@@ -3,6 +3,8 @@
 // opens.
 #include "ui/Unit1.h"
 
+#include "ui/journal/journal_keeper.h"
+
 #include "ui/centring.h"
 #include "ui/desktop/banner_file.h"
 #include "ui/desktop/links.h"
@@ -46,6 +48,8 @@ void TForm1::frm1act() {
     FBannerLink = ReadBannerLink(ProgramFile(kBannerLinkFileName));
     DescribeBanner(*FControls.Image2, FBannerLink);
     FGame.ZeroCounters();
+    // A journal the player turned on before goes on where it ended.
+    Journal().ContinueRemembered();
     if (!LoadBanner()) {
         return;
     }

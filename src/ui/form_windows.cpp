@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/board/board.h"
+#include "ui/guide/guide_window.h"
 #include "ui/readout/readout_groups.h"
 #include "ui/simulation/simulation_window.h"
 #include "ui/stats/statistics_window.h"
@@ -19,6 +20,8 @@ void TForm1::ShowStatistics() {
             new TStatisticsWindow(this, FGame, *FControls.Panel1, FControls.Panel1->Keys());
         connect(FStatistics, &TStatisticsWindow::simulationRequested, this,
                 &TForm1::ShowSimulation);
+        OfferCommands(*FStatistics);
+        TellJournal();
     }
     FStatistics->Toggle();
 }
@@ -33,8 +36,18 @@ void TForm1::ShowSimulation() {
 void TForm1::ShowWheelCheck() {
     if (FWheelCheck == nullptr) {
         FWheelCheck = new TWheelCheckWindow(this, FGame);
+        OfferCommands(*FWheelCheck);
+        TellJournal();
     }
     FWheelCheck->Open();
+}
+
+// The guide is read, not followed: it needs nothing of the game.
+void TForm1::ShowGuide() {
+    if (FGuide == nullptr) {
+        FGuide = new TGuideWindow(this, *FControls.Panel1);
+    }
+    FGuide->Open();
 }
 
 } // namespace quintaro::ui

@@ -37,9 +37,11 @@ void TCsvScanner::TakeQuote() {
 }
 
 bool TCsvScanner::Take(char c) {
+    // A new record starts with a field of its own: a quote opening it opens a quoted field.
     if (FComplete) {
         FFields.assign(1, std::string());
         FComplete = false;
+        FFieldStarted = false;
     }
     if (!FStarted) {
         FStarted = true;

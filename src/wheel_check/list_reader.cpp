@@ -6,26 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
 namespace quintaro {
 
 namespace {
-
-enum class TByteKind : unsigned char { Token, Separator, LineBreak, Binary };
-
-constexpr std::array<TByteKind, 256> kTextKinds = [] {
-    std::array<TByteKind, 256> kinds{};
-    for (std::size_t byte = 0; byte < kinds.size(); ++byte) {
-        kinds[byte] = IsBinaryByte(static_cast<unsigned char>(byte)) ? TByteKind::Binary
-                      : kResultSeparators.find(static_cast<char>(byte)) != std::string_view::npos
-                          ? TByteKind::Separator
-                          : TByteKind::Token;
-    }
-    kinds['\n'] = TByteKind::LineBreak;
-    return kinds;
-}();
 
 constexpr std::size_t kPieceBytes = 1 << 20;
 
@@ -37,29 +24,36 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A token kept only to the cap may end inside a UTF-8 sequence: the part is dropped, so that a
-// long UTF-8 token is not taken for Windows-1251.
-std::string_view WithoutPartialEnd(std::string_view raw) {
-    if (raw.size() < kKeptTokenBytes) {
-        return raw;
-    }
-    for (std::size_t back = 1; back <= 4 && back <= raw.size(); ++back) {
-        if ((static_cast<unsigned char>(raw[raw.size() - back]) & 0xC0) != 0x80) {
-            return IsValidUtf8(raw.substr(raw.size() - back)) ? raw
-                                                              : raw.substr(0, raw.size() - back);
-        }
-    }
-    return raw;
+// A CSV field as a token: folded, the blanks around it dropped.
+std::string_view FieldToken(std::string_view field, std::string& buffer) {
+    return Trimmed(FoldedView(field, buffer));
 }
 
-// The text as the user sees it: UTF-8 as it is, anything else read as Windows-1251.
-std::string Shown(std::string_view whole, bool& windows1251) {
-    const std::string_view raw = WithoutPartialEnd(whole);
-    if (IsValidUtf8(raw)) {
-        return ShownTokenText(raw);
+// Eight bytes at a time: every piece of a long file is looked at once more.
+bool IsAscii(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (; at + sizeof seen <= bytes.size(); at += sizeof seen) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        seen |= word;
     }
-    windows1251 = true;
-    return ShownTokenText(Windows1251ToUtf8(raw));
+    for (; at < bytes.size(); ++at) {
+        seen |= static_cast<unsigned char>(bytes[at]);
+    }
+    return (seen & kHighBits) == 0;
+}
+
+// A token or field kept only to the cap may end inside a UTF-8 sequence: the part is dropped.
+std::string Shown(std::string_view kept) {
+    std::size_t lead = kept.size();
+    while (lead > 0 && kept.size() - lead < 4 &&
+           (static_cast<unsigned char>(kept[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+    }
+    const bool cut = lead > 0 && ReadUtf8Char(kept, lead - 1).Length == 0;
+    return ShownTokenText(cut ? kept.substr(0, lead - 1) : kept);
 }
 
 } // namespace
@@ -134,33 +128,44 @@ void TListReader::TakeToken(std::string_view token, bool ended) {
     }
 }
 
+// A control character no text of the source has: it ends the reading.
+bool TListReader::EndsReading(char control) const {
+    return FOptions.Source == TListSource::File || control == '\0';
+}
+
 void TListReader::ScanText(std::string_view text) {
     const auto kind = [&](std::size_t at) {
-        return kTextKinds[static_cast<unsigned char>(text[at])];
+        return kTokenBytes[static_cast<unsigned char>(text[at])];
     };
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
-        while (at < text.size() && kind(at) == TByteKind::Token) {
+        while (at < text.size() && kind(at) == TTokenByte::Token) {
             ++at;
         }
-        // A token is ended by a separator or a line break; a byte no text has ends the reading
-        // instead, the token with it.
+        // A token is ended by a separator, a line break or a control character that is a token
+        // of its own; a byte that ends the reading ends it instead, the token with it.
         if (at > start || at == text.size()) {
-            TakeToken(text.substr(start, at - start),
-                      at < text.size() && kind(at) != TByteKind::Binary);
+            const bool ended =
+                at < text.size() && (kind(at) != TTokenByte::Control || !EndsReading(text[at]));
+            TakeToken(text.substr(start, at - start), ended);
             continue;
         }
-        switch (kind(at++)) {
-        case TByteKind::Separator:
+        switch (kind(at)) {
+        case TTokenByte::Separator:
             EndToken();
             break;
-        case TByteKind::LineBreak:
+        case TTokenByte::LineBreak:
             EndLine();
             break;
         default:
-            FRead.Binary = true;
-            return;
+            if (EndsReading(text[at])) {
+                FRead.Binary = true;
+                return;
+            }
+            EndToken();
+            TakeToken(text.substr(at, 1), true);
         }
+        ++at;
     }
 }
 
@@ -169,8 +174,9 @@ void TListReader::TakeRecord() {
         return;
     }
     const std::vector<std::string>& fields = FCsv.Fields();
-    const std::string_view field =
-        FOptions.Column < fields.size() ? Trimmed(fields[FOptions.Column]) : std::string_view();
+    const std::string_view field = FOptions.Column < fields.size()
+                                       ? FieldToken(fields[FOptions.Column], FFoldedField)
+                                       : std::string_view();
     FLineHasResult = false;
     Judge(field, FCsv.RecordLine(), FOptions.Column + 1, !FSeenContent);
     FPlace = 1;
@@ -180,7 +186,7 @@ void TListReader::TakeRecord() {
 
 void TListReader::ScanCsv(std::string_view text) {
     for (const char c : text) {
-        if (IsBinaryByte(static_cast<unsigned char>(c))) {
+        if (IsControlByte(static_cast<unsigned char>(c))) {
             FRead.Binary = true;
             return;
         }
@@ -190,23 +196,40 @@ void TListReader::ScanCsv(std::string_view text) {
     }
 }
 
+// A pasted text is the toolkit's UTF-8: only a byte-order mark is looked for.
 void TListReader::Decide(std::string_view head) {
-    const TEncodingGuess guess = GuessEncoding(head);
+    const TEncodingGuess guess = FOptions.Source == TListSource::File ? GuessEncoding(head)
+                                 : head.starts_with(kUtf8Mark)
+                                     ? TEncodingGuess{TTextEncoding::Utf8, kUtf8Mark.size()}
+                                     : TEncodingGuess{};
     FDecided = true;
     FRead.Encoding = guess.Encoding;
     FUtf16 = guess.Encoding != TTextEncoding::Utf8;
-    FDecoder = TUtf16Decoder(guess.Encoding == TTextEncoding::Utf16BigEndian);
+    FUtf16Decoder = TUtf16Decoder(guess.Encoding == TTextEncoding::Utf16BigEndian);
     Scan(head.substr(guess.MarkLength));
 }
 
-void TListReader::Scan(std::string_view text) {
+// The piece as UTF-8, by the encoding decided.
+std::string_view TListReader::Decoded(std::string_view bytes) {
+    FDecoded.clear();
     if (FUtf16) {
-        FDecoded.clear();
-        FRead.Binary = !FDecoder.Decode(text, FDecoded);
-        text = FDecoded;
+        FRead.Binary = !FUtf16Decoder.Decode(bytes, FDecoded);
+    } else {
+        FEightBitDecoder.Decode(bytes, FDecoded);
     }
+    return FDecoded;
+}
+
+// The fast way, for the long lists of digits a file mostly is: a piece of ASCII where nothing
+// waits is its own text, neither decoded nor folded, without a copy.
+void TListReader::Scan(std::string_view bytes) {
+    const bool plain = !FUtf16 && FEightBitDecoder.Idle() && IsAscii(bytes);
+    ScanDecoded(plain ? bytes : Decoded(bytes), plain);
+}
+
+void TListReader::ScanDecoded(std::string_view text, bool plain) {
     if (FOptions.Format == TListFormat::Text) {
-        ScanText(text);
+        ScanText(plain ? text : FoldedView(text, FFolded));
     } else {
         ScanCsv(text);
     }
@@ -234,6 +257,14 @@ TListRead TListReader::Finish() {
     if (!FDecided) {
         Decide(FHead);
     }
+    // A binary text keeps the encoding its head was guessed in: the decoder may have read past
+    // the byte that ended the reading, as far as the piece went.
+    if (!FUtf16 && !FRead.Binary) {
+        FDecoded.clear();
+        FEightBitDecoder.Finish(FDecoded);
+        ScanDecoded(FDecoded, false);
+        FRead.Encoding = FEightBitDecoder.Encoding();
+    }
     if (!FRead.Binary) {
         if (FOptions.Format == TListFormat::Csv && FCsv.Flush()) {
             TakeRecord();
@@ -242,14 +273,10 @@ TListRead TListReader::Finish() {
         }
     }
     FRead.Lines = FLine - 1;
-    bool windows1251 = false;
     for (TBadEntry& entry : FRead.BadEntries) {
-        entry.Text = Shown(entry.Text, windows1251);
+        entry.Text = Shown(entry.Text);
     }
-    FRead.Header = FRead.Header.empty() ? std::string() : Shown(FRead.Header, windows1251);
-    if (windows1251 && FRead.Encoding == TTextEncoding::Utf8) {
-        FRead.Encoding = TTextEncoding::Windows1251;
-    }
+    FRead.Header = FRead.Header.empty() ? std::string() : Shown(FRead.Header);
     return std::move(FRead);
 }
 
@@ -338,36 +365,51 @@ char MostUsedDelimiter(std::string_view firstLine) {
     return best;
 }
 
+// The head as UTF-8, whatever its encoding; a sequence its cut ends inside is left out.
+std::string DecodedHead(std::string_view head, bool& binary) {
+    const TEncodingGuess guess = GuessEncoding(head);
+    std::string decoded;
+    if (guess.Encoding != TTextEncoding::Utf8) {
+        TUtf16Decoder decoder(guess.Encoding == TTextEncoding::Utf16BigEndian);
+        binary = !decoder.Decode(head.substr(guess.MarkLength), decoded);
+    } else {
+        TEightBitDecoder().Decode(head.substr(guess.MarkLength), decoded);
+    }
+    return decoded;
+}
+
+std::size_t MostResults(const std::vector<std::vector<std::string>>& fields) {
+    std::vector<std::size_t> results;
+    std::string buffer;
+    for (const auto& row : fields) {
+        results.resize(std::max(results.size(), row.size()));
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            results[column] += ResultOfToken(FieldToken(row[column], buffer)) ? 1 : 0;
+        }
+    }
+    const auto best = std::max_element(results.begin(), results.end());
+    return best == results.end() ? 0 : static_cast<std::size_t>(best - results.begin());
+}
+
 } // namespace
 
 TCsvPreview PreviewCsv(std::string_view head, std::size_t rows) {
-    const TEncodingGuess guess = GuessEncoding(head);
-    std::string decoded;
     TCsvPreview preview;
-    if (guess.Encoding != TTextEncoding::Utf8) {
-        TUtf16Decoder decoder(guess.Encoding == TTextEncoding::Utf16BigEndian);
-        preview.Binary = !decoder.Decode(head.substr(guess.MarkLength), decoded);
-    } else {
-        decoded = head.substr(guess.MarkLength);
-    }
+    const std::string decoded = DecodedHead(head, preview.Binary);
     const std::string_view text = decoded;
     const std::size_t firstContent = text.find_first_not_of("\r\n");
     const std::string_view firstLine =
         firstContent == std::string_view::npos ? std::string_view() : text.substr(firstContent);
     preview.Delimiter = MostUsedDelimiter(firstLine.substr(0, firstLine.find('\n')));
     TCsvScanner scanner(preview.Delimiter);
-    bool windows1251 = false;
+    std::vector<std::vector<std::string>> fields;
     const auto keep = [&] {
-        if (!scanner.Blank() && preview.Rows.size() < rows) {
-            std::vector<std::string> row;
-            for (const std::string& field : scanner.Fields()) {
-                row.push_back(Shown(field, windows1251));
-            }
-            preview.Rows.push_back(std::move(row));
+        if (!scanner.Blank() && fields.size() < rows) {
+            fields.push_back(scanner.Fields());
         }
     };
-    for (std::size_t i = 0; i < text.size() && preview.Rows.size() < rows; ++i) {
-        if (IsBinaryByte(static_cast<unsigned char>(text[i]))) {
+    for (std::size_t i = 0; i < text.size() && fields.size() < rows; ++i) {
+        if (IsControlByte(static_cast<unsigned char>(text[i]))) {
             preview.Binary = true;
             break;
         }
@@ -377,6 +419,13 @@ TCsvPreview PreviewCsv(std::string_view head, std::size_t rows) {
     }
     if (!preview.Binary && scanner.Flush()) {
         keep();
+    }
+    preview.LikelyColumn = MostResults(fields);
+    for (const auto& row : fields) {
+        std::vector<std::string>& shown = preview.Rows.emplace_back();
+        for (const std::string& field : row) {
+            shown.push_back(Shown(field));
+        }
     }
     return preview;
 }

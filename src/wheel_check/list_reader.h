@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Reads a list of results of any length, from a file or a text, streaming: a text list whose
-// tokens are those the paste dialog takes, or one column of a CSV table. It keeps the counts the
-// wheel check needs and the first bad entries, named by line and place, so that its memory stays
-// the same whatever the list's length.
+// Reads a list of results of any length, from a file or a text, streaming: a text list read by the
+// paste dialog's own token reader (game/result_tokens), or one column of a CSV table. It keeps the
+// counts the wheel check needs and the first bad entries, named by line and place, so that its
+// memory stays the same whatever the list's length.
 #pragma once
 
 #include "wheel_check/sector_scan.h"
@@ -19,10 +19,16 @@ namespace quintaro {
 
 enum class TListFormat { Text, Csv };
 
+// Where the list comes from. A file's encoding is told from its bytes, and a control character
+// makes it binary. A pasted text is the toolkit's UTF-8, read as the paste dialog reads it: a
+// control character is a bad entry of its own, and only a NUL, which no text has, makes it binary.
+enum class TListSource { File, Pasted };
+
 struct TReadOptions {
     TListFormat Format = TListFormat::Text;
     std::size_t Column = 0; // of a CSV table, from 0
     char Delimiter = ',';
+    TListSource Source = TListSource::File;
 };
 
 // A token or CSV field that is not a result: its line and its place in the line (the token's or
@@ -42,7 +48,7 @@ struct TListRead {
     std::uint64_t Lines = 0;
     std::string Header; // a first line that holds no result, skipped; empty when there is none
     TTextEncoding Encoding = TTextEncoding::Utf8;
-    bool Binary = false; // reading stopped at a byte no text has
+    bool Binary = false; // reading stopped at a byte no text of its source has
 };
 
 // The longest token or field kept whole; anything longer is bad anyway.
@@ -92,7 +98,10 @@ public:
 
 private:
     void Decide(std::string_view head);
-    void Scan(std::string_view text);
+    void Scan(std::string_view bytes);
+    void ScanDecoded(std::string_view text, bool plain);
+    std::string_view Decoded(std::string_view bytes);
+    bool EndsReading(char control) const;
     void ScanText(std::string_view text);
     void ScanCsv(std::string_view text);
     void TakeToken(std::string_view token, bool ended);
@@ -108,8 +117,11 @@ private:
     std::string FHead;
     bool FDecided = false;
     bool FUtf16 = false;
-    TUtf16Decoder FDecoder{false};
+    TUtf16Decoder FUtf16Decoder{false};
+    TEightBitDecoder FEightBitDecoder;
     std::string FDecoded;
+    std::string FFolded;
+    std::string FFoldedField;
     TCsvScanner FCsv;
     std::string FToken;
     std::uint64_t FLine = 1;
@@ -139,9 +151,12 @@ TFileRead ReadListFile(const std::filesystem::path& path, const TReadOptions& op
 
 // The first rows of a CSV table as its fields, for the user to choose the column of results, and
 // the delimiter its first line uses most: comma, semicolon or tab.
+// The likely column of results is the one whose fields are most often results, as the reader
+// reads them.
 struct TCsvPreview {
     char Delimiter = ',';
     std::vector<std::vector<std::string>> Rows;
+    std::size_t LikelyColumn = 0;
     bool Binary = false;
 };
 

@@ -2,6 +2,9 @@
 // The encodings a list of results arrives in, read into UTF-8.
 #include "wheel_check/text_decoding.h"
 
+#include "game/result_tokens.h"
+
+#include <algorithm>
 #include <array>
 
 namespace quintaro {
@@ -23,25 +26,18 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// The length of the UTF-8 sequence a lead byte starts, 0 for a byte that cannot lead.
-int SequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+void AppendWindows1251(unsigned char byte, std::string& out) {
+    const char32_t code = byte < 0x80   ? byte
+                          : byte < 0xC0 ? kWindows1251High[byte - 0x80]
+                                        : 0x0410 + (byte - 0xC0);
+    AppendUtf8(code, out);
 }
 
 } // namespace
 
 TEncodingGuess GuessEncoding(std::string_view head) {
-    if (StartsWith(head, "\xEF\xBB\xBF")) {
-        return {TTextEncoding::Utf8, 3};
+    if (StartsWith(head, kUtf8Mark)) {
+        return {TTextEncoding::Utf8, kUtf8Mark.size()};
     }
     if (StartsWith(head, "\xFF\xFE")) {
         return {TTextEncoding::Utf16LittleEndian, 2};
@@ -59,58 +55,117 @@ TEncodingGuess GuessEncoding(std::string_view head) {
     return {TTextEncoding::Utf8, 0};
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+namespace {
+
+bool IsHigh(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+}
+
+void AppendWindows1251(std::string_view bytes, std::string& out) {
+    for (const char byte : bytes) {
+        AppendWindows1251(static_cast<unsigned char>(byte), out);
+    }
+}
+
+// Whether the bytes are UTF-8 as far as they go: valid, but for a sequence cut at their end.
+bool IsUtf8SoFar(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const TUtf8Char character = ReadUtf8Char(bytes, at);
+        if (character.Length == 0) {
+            return true;
+        }
+        if (!character.Valid) {
             return false;
         }
-        for (int k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0xC0) !=
-                0x80) {
-                return false;
-            }
-        }
-        const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0x80;
-        // Overlong three- and four-byte forms, surrogates and code points past U+10FFFF.
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-            return false;
-        }
-        i += static_cast<std::size_t>(length);
+        at += character.Length;
     }
     return true;
 }
 
-void AppendUtf8(char32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+} // namespace
+
+void TEightBitDecoder::Decide(bool utf8) {
+    FRunReading = utf8 ? TRunReading::Utf8 : TRunReading::Windows1251;
+    ++(utf8 ? FUtf8Runs : FWindows1251Runs);
+}
+
+// A run past kLongestRun read as UTF-8: sequence by sequence, a broken byte as Windows-1251, a
+// sequence the piece cuts left waiting.
+void TEightBitDecoder::AppendUtf8Part(std::string& out) {
+    std::size_t at = 0;
+    while (at < FRun.size()) {
+        const TUtf8Char character = ReadUtf8Char(FRun, at);
+        if (character.Length == 0) {
+            break;
+        }
+        if (character.Valid) {
+            out.append(FRun, at, character.Length);
+        } else {
+            AppendWindows1251(static_cast<unsigned char>(FRun[at]), out);
+        }
+        at += character.Valid ? character.Length : 1;
+    }
+    FRun.erase(0, at);
+}
+
+void TEightBitDecoder::TakeRun(std::string_view high, std::string& out) {
+    if (FRunReading == TRunReading::Undecided) {
+        const std::size_t taken = std::min(high.size(), kLongestRun - FRun.size());
+        FRun.append(high.substr(0, taken));
+        high.remove_prefix(taken);
+        if (FRun.size() < kLongestRun) {
+            return;
+        }
+        Decide(IsUtf8SoFar(FRun));
+    }
+    if (FRunReading == TRunReading::Windows1251) {
+        AppendWindows1251(FRun, out);
+        AppendWindows1251(high, out);
+        FRun.clear();
+        return;
+    }
+    FRun.append(high);
+    AppendUtf8Part(out);
+}
+
+// The run ends at an ASCII byte or at the text's end: what waits of it is read as it is decided,
+// a cut sequence as Windows-1251.
+void TEightBitDecoder::EndRun(std::string& out) {
+    if (FRunReading == TRunReading::Undecided && !FRun.empty()) {
+        Decide(IsValidUtf8(FRun));
+        if (FRunReading == TRunReading::Utf8) {
+            out += FRun;
+            FRun.clear();
+        }
+    }
+    AppendWindows1251(FRun, out);
+    FRun.clear();
+    FRunReading = TRunReading::Undecided;
+}
+
+void TEightBitDecoder::Decode(std::string_view bytes, std::string& out) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t start = at;
+        const bool high = IsHigh(bytes[at]);
+        while (at < bytes.size() && IsHigh(bytes[at]) == high) {
+            ++at;
+        }
+        const std::string_view part = bytes.substr(start, at - start);
+        if (high) {
+            TakeRun(part, out);
+        } else {
+            EndRun(out);
+            out += part;
+        }
     }
 }
 
-std::string Windows1251ToUtf8(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t code = byte < 0x80   ? byte
-                              : byte < 0xC0 ? kWindows1251High[byte - 0x80]
-                                            : 0x0410 + (byte - 0xC0);
-        AppendUtf8(code, out);
-    }
-    return out;
+void TEightBitDecoder::Finish(std::string& out) {
+    EndRun(out);
+}
+
+TTextEncoding TEightBitDecoder::Encoding() const {
+    return FWindows1251Runs > FUtf8Runs ? TTextEncoding::Windows1251 : TTextEncoding::Utf8;
 }
 
 bool TUtf16Decoder::Decode(std::string_view bytes, std::string& out) {
@@ -132,7 +187,7 @@ bool TUtf16Decoder::Decode(std::string_view bytes, std::string& out) {
 }
 
 bool TUtf16Decoder::Take(std::uint16_t unit, std::string& out) {
-    if (unit < 0x80 && IsBinaryByte(static_cast<unsigned char>(unit))) {
+    if (unit < 0x80 && IsControlByte(static_cast<unsigned char>(unit))) {
         return false;
     }
     const bool high = unit >= 0xD800 && unit <= 0xDBFF;

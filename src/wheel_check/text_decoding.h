@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The encodings a list of results arrives in: UTF-8, UTF-16 (by its byte-order mark, or by the
-// zero bytes of digits without one) and Windows-1251. Only the texts shown to the user are
-// converted; the results themselves are ASCII in every one of them.
+// zero bytes of digits without one) and Windows-1251, each read into UTF-8 before its tokens are.
 #pragma once
+
+#include "game/utf8_text.h"
 
 #include <cstdint>
 #include <string>
@@ -19,13 +20,40 @@ struct TEncodingGuess {
 };
 
 // From the first four bytes or fewer; a text that is neither marked nor UTF-16 is read as 8-bit
-// (UTF-8 or Windows-1251, told apart later by the texts shown).
+// (UTF-8 or Windows-1251, told apart as it is read).
 TEncodingGuess GuessEncoding(std::string_view head);
 
-bool IsValidUtf8(std::string_view text);
+// Turns 8-bit text into UTF-8 in pieces of any length, a run of bytes from 0x80 at a time (a word
+// of letters, with any no-break spaces or quotes it has): a run that is valid UTF-8 stays as it
+// is, and any other is read as Windows-1251. No run of Windows-1251 Cyrillic letters is valid
+// UTF-8, and a broken byte in UTF-8 spoils only its own run. A run longer than kLongestRun is
+// told by its first kLongestRun bytes, so that memory stays bounded.
+class TEightBitDecoder {
+public:
+    static constexpr std::size_t kLongestRun = 4096;
 
-// Windows-1251 bytes as UTF-8.
-std::string Windows1251ToUtf8(std::string_view text);
+    // Appends the piece's text to out; a run the piece's end cuts waits for the next.
+    void Decode(std::string_view bytes, std::string& out);
+    // Appends the run that still waits.
+    void Finish(std::string& out);
+    // Nothing waits, so that a piece of ASCII is its own text.
+    bool Idle() const { return FRun.empty() && FRunReading == TRunReading::Undecided; }
+    // Windows-1251 where more runs were read as it than as UTF-8.
+    TTextEncoding Encoding() const;
+
+private:
+    enum class TRunReading { Undecided, Utf8, Windows1251 };
+
+    void TakeRun(std::string_view high, std::string& out);
+    void Decide(bool utf8);
+    void AppendUtf8Part(std::string& out);
+    void EndRun(std::string& out);
+
+    std::string FRun; // the run as far as it waits: undecided, or a cut UTF-8 sequence
+    TRunReading FRunReading = TRunReading::Undecided;
+    std::uint64_t FUtf8Runs = 0;
+    std::uint64_t FWindows1251Runs = 0;
+};
 
 // Turns UTF-16 into UTF-8 in pieces of any length: a code unit or surrogate pair split between
 // two pieces is joined. An unpaired surrogate becomes U+FFFD.
@@ -44,12 +72,5 @@ private:
     int FPendingByte = -1;
     std::uint16_t FHighSurrogate = 0;
 };
-
-// Whether a byte is a control character no text list has: it marks a binary file.
-constexpr bool IsBinaryByte(unsigned char byte) {
-    return (byte < 0x20 && (byte < '\t' || byte > '\r')) || byte == 0x7F;
-}
-
-void AppendUtf8(char32_t code, std::string& out);
 
 } // namespace quintaro

@@ -77,7 +77,17 @@ struct TPowerFigures {
     double DetectableRatio = 0.0;  // the bias this list finds with kPower; infinite when none
 };
 
+// The hottest-number test as its power is worked out: a pocket of a list of spins is hot when its
+// count reaches the critical count, the smallest that a fair pocket reaches with a chance of at
+// most Šidák's share of the family's level; spins + 1 when none is that rare. Exact, from the
+// binomial distribution.
+std::uint64_t CriticalCount(std::uint64_t spins, double level);
+// The chance that a pocket coming up ratio times as often as it should reaches it.
+double HotPocketPower(std::uint64_t spins, double ratio, double level);
+// The spins from which on every list has at least the power against the ratio; the largest
+// number when no list has (a ratio of 1 or less, a power of 1).
 std::uint64_t SpinsForPower(double ratio, double power, double level);
+// The smallest ratio a list of spins finds with the power; infinite when it finds none.
 double DetectableRatio(std::uint64_t spins, double power, double level);
 
 // The tests that judge the wheel together.

@@ -48,6 +48,9 @@ ui::TForm1& TFormFixture::Start() {
                                  return DesktopOpens;
                              },
                              [this](QWidget*, const QString& message) { Errors.append(message); }};
+    if (Adjust) {
+        Adjust(options);
+    }
     FForm = std::make_unique<ui::TForm1>(std::move(options));
     FForm->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(FForm.get());

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     QList<QUrl> Opened;
     bool DesktopOpens = true; // whether the recording opener tells the link taken
     QStringList Errors;
+    // Changes the window's options before Start builds it: the journal's choosers and settings.
+    std::function<void(ui::TFormOptions&)> Adjust;
     QString Website = QStringLiteral("https://quintaro.example.com");
 
 private:

@@ -109,13 +109,16 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
         captions,
         (QStringList{QStringLiteral("Подробная статистика"), QStringLiteral("Вставить результаты…"),
                      QStringLiteral("Копировать результаты"), QStringLiteral("Проверка советника"),
-                     QStringLiteral("Проверка колеса…")}));
-    QCOMPARE(keys,
-             (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+C"),
-                          QStringLiteral("F3"), QStringLiteral("F4")}));
+                     QStringLiteral("Проверка колеса…"), QStringLiteral("Вести журнал…"),
+                     QStringLiteral("Остановить журнал"), QStringLiteral("Сохранить игру…"),
+                     QStringLiteral("Справка")}));
+    QCOMPARE(keys, (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"),
+                                QStringLiteral("Ctrl+C"), QStringLiteral("F3"),
+                                QStringLiteral("F4"), QString(), QString(), QString(),
+                                QStringLiteral("F1")}));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
     QVERIFY(spoken != nullptr);
-    QCOMPARE(spoken->childCount(), 5);
+    QCOMPARE(spoken->childCount(), captions.size());
     for (int entry = 0; entry < spoken->childCount(); ++entry) {
         QCOMPARE(spoken->child(entry)->text(QAccessible::Name), captions[entry]);
         QCOMPARE(spoken->child(entry)->role(), QAccessible::MenuItem);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +43,16 @@ struct TReaderCase {
 const TReadOptions kText{};
 const TReadOptions kSecondColumn{TListFormat::Csv, 1, ','};
 const TReadOptions kSemicolons{TListFormat::Csv, 0, ';'};
+const TReadOptions kFirstColumn{TListFormat::Csv, 0, ','};
+
+// Three thousand "Ж": one run of six thousand bytes.
+const std::string kLongUtf8Run = [] {
+    std::string run;
+    for (int i = 0; i < 3000; ++i) {
+        run += "Ж";
+    }
+    return run;
+}();
 
 const std::vector<TReaderCase> kCases{
     {"text", "17 0 36\n5,zero;ZERO\n", kText, 6, {}, ""},
@@ -75,6 +86,49 @@ const std::vector<TReaderCase> kCases{
      "Спин",
      TTextEncoding::Windows1251},
     {"utf-8 header", "Спин\n9\n", kText, 1, {}, "Спин"},
+    {"windows-1251 zero words in any case",
+     "\xC7\xE5\xF0\xEE 5\n\xE7\xC5\xD0\xEE;\xE7\xE5\xF0\xEE\n",
+     kText,
+     4,
+     {},
+     "",
+     TTextEncoding::Windows1251},
+    {"a windows-1251 no-break space separates",
+     "5\xA0"
+     "7\n",
+     kText,
+     2,
+     {},
+     "",
+     TTextEncoding::Windows1251},
+    {"a utf-8 header over windows-1251 results",
+     "Спин\n\xC7\xE5\xF0\xEE 5\n",
+     kText,
+     2,
+     {},
+     "Спин"},
+    {"windows-1251 bad entries shown as written",
+     "1 \xC7\xE5\xF0\n",
+     kText,
+     1,
+     {{1, 2, "Зер"}},
+     "",
+     TTextEncoding::Windows1251},
+    // A run of letters longer than the decoder holds is told by its start.
+    {"a long utf-8 run", kLongUtf8Run + " 5\n", kText, 1, {{1, 1, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…"}}, ""},
+    {"a long windows-1251 run",
+     std::string(5000, '\xC6') + " 5\n",
+     kText,
+     1,
+     {{1, 1, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…"}},
+     "",
+     TTextEncoding::Windows1251},
+    {"folded digits and separators, a line separator ending a line",
+     "１７，３\u3000\u00a0٣\u2028x\n",
+     kText,
+     3,
+     {{2, 1, "x"}},
+     ""},
     {"a header token past the kept length ends in another encoding",
      "Спин " + std::string(66, '1') + "\xC9\xC8\n9\n",
      kText,
@@ -110,6 +164,15 @@ const std::vector<TReaderCase> kCases{
      "",
      TTextEncoding::Utf8,
      true},
+    // Read whole, the piece holding the NUL is decoded further than it is read.
+    {"binary before a windows-1251 byte",
+     "zero\0\n\xD8="s,
+     kText,
+     0,
+     {},
+     "",
+     TTextEncoding::Utf8,
+     true},
     {"empty", "", kText, 0, {}, ""},
     {"csv with a header",
      "date,number\n2024-01-01,17\n2024-01-01,0\n",
@@ -126,6 +189,13 @@ const std::vector<TReaderCase> kCases{
      ""},
     {"csv semicolons, crlf, padded", "  7 ;a\r\n\r\n8;b\r\n", kSemicolons, 2, {}, ""},
     {"csv bad field", "4\nfour\n", kSemicolons, 1, {{2, 1, "four"}}, ""},
+    {"csv a quoted field opening every line", "\"5\"\n\"17\",x\n", kFirstColumn, 2, {}, ""},
+    {"csv fields folded, not the table",
+     "１７　;a\n\"３，4\";b\n",
+     kSemicolons,
+     1,
+     {{2, 1, "3,4"}},
+     ""},
 };
 
 void ExpectRead(const TReaderCase& c, const TListRead& read) {
@@ -172,6 +242,120 @@ TEST(ListReader, CountsTheOrderOfResultsAndKeepsOnlyTheFirstBadOnes) {
     EXPECT_EQ(read.BadEntries.size(), kShownBadTokens);
     EXPECT_EQ(read.BadEntries.back().Place, kShownBadTokens);
     EXPECT_EQ(read.Lines, 2U);
+}
+
+// The encodings a list is written in, each with a writer from UTF-8; Windows-1251 writes only
+// what it has, ASCII, the Cyrillic letters and the no-break space.
+enum class TWritten { Utf8, Utf8Marked, Utf16LittleEndian, Utf16BigEndian, Windows1251 };
+
+std::optional<std::string> Written(std::string_view utf8, TWritten encoding) {
+    std::string bytes = encoding == TWritten::Utf8Marked          ? "\xEF\xBB\xBF"
+                        : encoding == TWritten::Utf16LittleEndian ? "\xFF\xFE"
+                        : encoding == TWritten::Utf16BigEndian    ? "\xFE\xFF"
+                                                                  : "";
+    for (std::size_t at = 0; at < utf8.size();) {
+        const TUtf8Char character = ReadUtf8Char(utf8, at);
+        const char32_t code = character.Code;
+        const std::string_view written = utf8.substr(at, character.Length);
+        at += character.Length;
+        if (encoding == TWritten::Utf8 || encoding == TWritten::Utf8Marked) {
+            bytes += written;
+        } else if (encoding == TWritten::Windows1251) {
+            if (code >= 0x80 && code != 0xA0 && (code < U'А' || code > U'я')) {
+                return std::nullopt;
+            }
+            bytes += static_cast<char>(code < U'А' ? code : code - U'А' + 0xC0);
+        } else {
+            const bool big = encoding == TWritten::Utf16BigEndian;
+            const auto unit = [&](char32_t u) {
+                bytes += static_cast<char>(big ? u >> 8 : u & 0xFF);
+                bytes += static_cast<char>(big ? u & 0xFF : u >> 8);
+            };
+            if (code >= 0x10000) {
+                unit(0xD800 + ((code - 0x10000) >> 10));
+                unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+            } else {
+                unit(code);
+            }
+        }
+    }
+    return bytes;
+}
+
+const char* const kZeroSpellings[] = {"Zero", "zero", "ZERO", "zErO",    "Зеро",
+                                      "зеро", "ЗЕРО", "зЕрО", "ｚｅｒｏ"};
+const char* const kSeventeens[] = {"17", "１７", "١٧", "१७", "𝟏𝟕", "⑰", "¹⁷"};
+const char* const kSeparators[] = {" ", ",", ";", "\t", "\r\n", "\u00a0", "\u3000", "，", "；"};
+
+// Every spelling of zero, every way of writing 17 and every separator, in every encoding it can
+// be written in: the wheel check reads 0, 17 and 3 from each, whole and a byte at a time, and the
+// paste dialog's reader reads the same from its UTF-8.
+TEST(ListReader, ReadsEveryEncodingZeroSpellingAndDigitForm) {
+    constexpr TWritten kEncodings[] = {TWritten::Utf8, TWritten::Utf8Marked,
+                                       TWritten::Utf16LittleEndian, TWritten::Utf16BigEndian,
+                                       TWritten::Windows1251};
+    std::size_t read = 0;
+    for (const char* zero : kZeroSpellings) {
+        for (const char* seventeen : kSeventeens) {
+            for (const char* separator : kSeparators) {
+                const std::string text =
+                    std::string(zero) + separator + seventeen + separator + "3\n";
+                SCOPED_TRACE(text);
+                ASSERT_EQ(ParseResultList(text, false).Numbers, (std::vector<int>{0, 17, 3}));
+                for (const TWritten encoding : kEncodings) {
+                    const std::optional<std::string> bytes = Written(text, encoding);
+                    if (!bytes) {
+                        continue;
+                    }
+                    SCOPED_TRACE(static_cast<int>(encoding));
+                    for (const std::size_t piece : {bytes->size(), std::size_t{1}}) {
+                        TListReader reader(kText);
+                        for (std::size_t at = 0; at < bytes->size(); at += piece) {
+                            reader.Feed(std::string_view(*bytes).substr(at, piece));
+                        }
+                        const TListRead list = reader.Finish();
+                        EXPECT_EQ(list.BadCount, 0U);
+                        EXPECT_EQ(list.Tally.Total(), 3U);
+                        EXPECT_EQ(list.Tally.Counts()[0], 1U);
+                        EXPECT_EQ(list.Tally.Counts()[17], 1U);
+                        EXPECT_EQ(list.Tally.Counts()[3], 1U);
+                    }
+                    ++read;
+                }
+            }
+        }
+    }
+    EXPECT_GT(read, std::size(kZeroSpellings) * std::size(kSeventeens) * std::size(kSeparators));
+}
+
+// A pasted text is read as the paste dialog reads it: a control character is a bad entry of its
+// own and the results around it are kept. A file with one is binary, and so is a pasted NUL.
+TEST(ListReader, TakesAPastedControlCharacterAsABadEntry) {
+    const std::string text = "5 7 12\x01"
+                             "19 3 4\n";
+    TReadOptions pasted;
+    pasted.Source = TListSource::Pasted;
+    TCheckProgress progress;
+    const std::optional<TListRead> read = ReadListText(text, pasted, progress);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(read->Binary);
+    EXPECT_EQ(read->Tally.Total(), 6U);
+    EXPECT_EQ(read->BadEntries, (std::vector<TBadEntry>{{1, 4, "U+0001"}}));
+    const TResultList paste = ParseResultList(text, false);
+    EXPECT_EQ(paste.Numbers.size(), read->Tally.Total());
+    EXPECT_EQ(paste.BadTokens, (std::vector<TBadToken>{{4, "U+0001"}}));
+
+    const std::optional<TListRead> file = ReadListText(text, kText, progress);
+    EXPECT_TRUE(file->Binary);
+    EXPECT_EQ(file->Tally.Total(), 2U); // what came before the byte; the file is refused
+    EXPECT_TRUE(ReadListText("1 2\0 3"s, pasted, progress)->Binary);
+    // A pasted text's encoding is not guessed: ASCII with NULs between is no UTF-16 to it.
+    EXPECT_TRUE(ReadListText("1\0 \0"s, pasted, progress)->Binary);
+    EXPECT_EQ(ReadListText("\xEF\xBB\xBF"
+                           "5",
+                           pasted, progress)
+                  ->Tally.Total(),
+              1U);
 }
 
 class ListFile : public testing::Test {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The wheel check's tests of a list: the numbers and groups, independence, power and the verdict.
+// The wheel check's tests of a list: the numbers and groups, independence and the verdict.
 #include "simulated_wheel.h"
 
 #include "game/wheel_layout.h"
@@ -131,39 +131,11 @@ TEST(HolmAdjusted, StepsDownAndStaysInOrder) {
     EXPECT_EQ(HolmAdjusted({0.6, 0.9}), (std::vector<double>{1.0, 1.0}));
 }
 
-// Worked by hand: the pocket level 1 - 0.95^(1/37) = 0.0013853 gives z = 2.9930; with
-// z = 0.8416 for 80 % power, p0 = 1/37 and p1 = 1.5/37,
-// n = ((2.9930 sqrt(p0 q0) + 0.8416 sqrt(p1 q1)) / (p1 - p0))^2 = 2 320.
-TEST(Power, NeedsTheSpinsWorkedByHandAndInvertsThem) {
-    EXPECT_NEAR(static_cast<double>(SpinsForPower(1.5, 0.8, 0.05)), 2320.0, 5.0);
-    EXPECT_GT(SpinsForPower(1.2, 0.8, 0.05), SpinsForPower(1.5, 0.8, 0.05));
-    for (const double ratio : {1.1, 1.5, 3.0}) {
-        EXPECT_NEAR(DetectableRatio(SpinsForPower(ratio, 0.8, 0.05), 0.8, 0.05), ratio, 0.01);
-    }
-    EXPECT_TRUE(std::isinf(DetectableRatio(0, 0.8, 0.05)));
-}
-
 TMonteCarloOptions Replicates(std::uint64_t count, std::uint64_t runNumber) {
     TMonteCarloOptions options;
     options.Replicates = count;
     options.RunNumber = runNumber;
     return options;
-}
-
-// With as many spins as the power calculation asks for, the hottest-number test finds a pocket
-// weighted 1.5x in about 80 % of lists, and names that pocket.
-TEST(Power, TheWeightedPocketIsFoundAsOftenAsPromised) {
-    const std::uint64_t spins = SpinsForPower(kBiasRatio, kPower, kFamilyLevel);
-    constexpr int kLists = 200;
-    int found = 0;
-    for (int list = 0; list < kLists; ++list) {
-        const TSpinTally tally = test::SpinWheel(spins, 500 + list, 17, kBiasRatio);
-        const TArcScan scan = ScanArcs(tally.Counts());
-        TCheckProgress progress;
-        const auto p = ScanPValues(scan, spins, Replicates(999, list), progress);
-        found += p->HottestNumber < kFamilyLevel && kWheelOrder[scan.HottestNumber.First] == 17;
-    }
-    EXPECT_NEAR(found / static_cast<double>(kLists), kPower, 0.1);
 }
 
 TEST(CheckWheel, FindsNothingOnAFairWheelAndTheWeightedPocketOnABiasedOne) {

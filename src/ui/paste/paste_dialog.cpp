@@ -187,9 +187,10 @@ bool TPasteDialog::NewestFirst() const {
 }
 
 void TPasteDialog::Review() {
-    FVerdict = JudgePaste(ParseResultList(NormalisedPaste(FText->toPlainText()).toStdString(),
-                                          FNewestFirst->isChecked()),
-                          FGame, FNewGame->isChecked());
+    // The engine folds the text as it reads it, whatever was typed into the box since.
+    FVerdict =
+        JudgePaste(ParseResultList(FText->toPlainText().toStdString(), FNewestFirst->isChecked()),
+                   FGame, FNewGame->isChecked());
     const TPasteView view = ViewPaste(FVerdict);
     FPreview->setText(view.Preview);
     FReason->setText(view.Reason);

@@ -3,6 +3,7 @@
 #include "ui/paste/paste_texts.h"
 
 #include "game/game_results.h"
+#include "game/result_tokens.h"
 #include "ui/kit/russian_words.h"
 
 #include <QStringList>
@@ -134,13 +135,7 @@ QString LeftOutLine(qsizetype leftOut) {
 }
 
 QString NormalisedPaste(const QString& text) {
-    QString folded = text.normalized(QString::NormalizationForm_KC);
-    for (QChar& character : folded) {
-        if (character.category() == QChar::Number_DecimalDigit && character.unicode() > 0x7F) {
-            character = QChar(u'0' + character.digitValue());
-        }
-    }
-    return folded;
+    return QString::fromStdString(FoldedText(text.toStdString()));
 }
 
 TPasteView ViewPaste(const TPasteVerdict& verdict) {

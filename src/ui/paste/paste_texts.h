@@ -41,9 +41,8 @@ TPasteHead HeadOfPaste(const QString& text);
 // "Вставлено только начало: ещё 5 242 880 знаков пропущено." or nothing.
 QString LeftOutLine(qsizetype leftOut);
 
-// The text as the list reader takes it: compatibility forms folded (a
-// full-width "３" is a "3", a no-break space a space) and every other
-// decimal digit turned into its ASCII one.
+// The text as the engine's token reader folds it (game/result_tokens), for the box to show it as
+// it is read: a full-width "３" as "3", which every font has, a no-break space as a space.
 QString NormalisedPaste(const QString& text);
 
 } // namespace quintaro::ui

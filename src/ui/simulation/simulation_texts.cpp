@@ -12,12 +12,7 @@ namespace quintaro::ui {
 namespace {
 
 const QChar kNoBreakSpace(0x00A0);
-const QChar kMinus(0x2212);
 const QChar kEnDash(0x2013);
-
-QString SignedText(bool negative, const QString& digits) {
-    return negative ? kMinus + digits : digits;
-}
 
 // The share won as the table writes it, to a hundredth of a percent.
 QString ShareText(double share) {
@@ -55,22 +50,6 @@ QString ThresholdList(const std::vector<int>& thresholds) {
 }
 
 } // namespace
-
-QString GroupedNumber(std::int64_t value) {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype place = digits.size() - 3; place > 0; place -= 3) {
-        digits.insert(place, kNoBreakSpace);
-    }
-    return SignedText(value < 0, digits);
-}
-
-QString DecimalText(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = std::round(std::abs(value) * scale);
-    QString digits = QString::number(scaled / scale, 'f', decimals);
-    digits.replace(QLatin1Char('.'), QLatin1Char(','));
-    return SignedText(value < 0 && scaled > 0, digits);
-}
 
 QString PercentText(double share) {
     return ShareText(share) + kNoBreakSpace + QLatin1Char('%');

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The advisor check window's own words and the way it writes its figures: digits in threes, a
-// decimal comma, a true minus sign.
+// The advisor check window's own words, its figures written the added windows' one way.
 #pragma once
 
 #include "game/advisor_simulation.h"
+#include "ui/kit/number_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +14,6 @@ namespace quintaro::ui {
 
 inline constexpr char kSimulationTitle[] = "Проверка советника";
 
-// "1 000 000", "−2 786": groups of three split by no-break spaces.
-QString GroupedNumber(std::int64_t value);
-// "48,6", "−2,7": the given number of decimals (one by default) after a comma.
-QString DecimalText(double value, int decimals = 1);
 // A share as a percentage to a hundredth: "48,65 %".
 QString PercentText(double share);
 // "1 000 000 спинов".

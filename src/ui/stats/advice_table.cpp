@@ -102,18 +102,22 @@ TAdviceTable::TAdviceTable(QWidget* parent) : QWidget(parent) {
     Draw();
 }
 
-// This game or since the start, as two radio buttons: Tab reaches the chosen
+// This game, since the start or the whole journal, as radio buttons: Tab reaches the chosen
 // one and the arrows move between them.
 QHBoxLayout* TAdviceTable::BuildScopes() {
     auto* scopes = new QHBoxLayout;
     FThisGame = ScopeButton(this, "Эта игра", "StatsAdviceThisGame");
     FSinceStart = ScopeButton(this, "С начала работы", "StatsAdviceSinceStart");
+    FWholeJournal = ScopeButton(this, "Весь журнал", "StatsAdviceJournal");
+    FWholeJournal->setEnabled(false);
+    FWholeJournal->setToolTip(
+        QString::fromUtf8("Все игры журнала, который ведётся: по порогам, записанным в журнале"));
     auto* group = new QButtonGroup(this);
-    group->addButton(FThisGame);
-    group->addButton(FSinceStart);
     FThisGame->setChecked(true);
-    scopes->addWidget(FThisGame);
-    scopes->addWidget(FSinceStart);
+    for (QRadioButton* scope : {FThisGame, FSinceStart, FWholeJournal}) {
+        group->addButton(scope);
+        scopes->addWidget(scope);
+    }
     scopes->addStretch();
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
         if (checked) {
@@ -143,16 +147,42 @@ void TAdviceTable::Show(const TAdviceScore& score) {
 }
 
 void TAdviceTable::SetScope(TScope scope) {
-    (scope == TScope::ThisGame ? FThisGame : FSinceStart)->setChecked(true);
+    (scope == TScope::ThisGame     ? FThisGame
+     : scope == TScope::SinceStart ? FSinceStart
+                                   : FWholeJournal)
+        ->setChecked(true);
 }
 
 TAdviceTable::TScope TAdviceTable::Scope() const {
-    return FSinceStart->isChecked() ? TScope::SinceStart : TScope::ThisGame;
+    return FSinceStart->isChecked()     ? TScope::SinceStart
+           : FWholeJournal->isChecked() ? TScope::Journal
+                                        : TScope::ThisGame;
+}
+
+void TAdviceTable::FollowJournal(std::optional<TJournalSource> source) {
+    FJournal = source ? std::make_unique<TJournalFollower>(std::move(*source)) : nullptr;
+    FWholeJournal->setEnabled(FJournal != nullptr);
+    if (FJournal == nullptr && FWholeJournal->isChecked()) {
+        FThisGame->setChecked(true);
+    }
+    Draw();
+}
+
+// The journal is read on from where it was left: only what it gained since the last result.
+TBetTallies TAdviceTable::ScopeTallies() const {
+    switch (Scope()) {
+    case TScope::SinceStart:
+        return FScore.SinceStart();
+    case TScope::Journal:
+        return FJournal->AdviceTallies();
+    case TScope::ThisGame:
+        break;
+    }
+    return FScore.ThisGame();
 }
 
 void TAdviceTable::Draw() {
-    const TScoreTable rows =
-        ScoreTable(Scope() == TScope::ThisGame ? FScore.ThisGame() : FScore.SinceStart());
+    const TScoreTable rows = ScoreTable(ScopeTallies());
     for (std::size_t row = 0; row < rows.size(); ++row) {
         QStringList cells;
         for (const TScoreColumn& column : kScoreColumns) {
@@ -161,7 +191,11 @@ void TAdviceTable::Draw() {
         FTable->SetRow(static_cast<int>(row), cells);
         HintRow(static_cast<int>(row), rows[row]);
     }
-    const QString sentence = ScoreSentence(rows.back());
+    const QString sentence =
+        Scope() == TScope::Journal && FJournal->TooLarge()
+            ? QString::fromUtf8("Журнал больше %1 МБ: здесь его советы не считаются.")
+                  .arg(TJournalFollower::kLargestFollowed >> 20)
+            : ScoreSentence(rows.back());
     if (FSentence->text() != sentence) {
         FSentence->setText(sentence);
         FSentence->setAccessibleName(sentence);

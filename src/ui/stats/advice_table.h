@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
-// "Советы": the advice's scorecard against chance, for this game or since the program started.
+// "Советы": the advice's scorecard against chance, for this game, since the program started, or
+// over the whole journal kept.
 #pragma once
 
 #include "game/advice_score.h"
+#include "journal/journal_follower.h"
 
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -16,7 +21,7 @@ class TFigureTable;
 
 class TAdviceTable : public QWidget {
 public:
-    enum class TScope { ThisGame, SinceStart };
+    enum class TScope { ThisGame, SinceStart, Journal };
 
     explicit TAdviceTable(QWidget* parent);
 
@@ -24,6 +29,9 @@ public:
     void Show(const TAdviceScore& score);
     void SetScope(TScope scope);
     TScope Scope() const;
+    // The journal the third scope judges, followed as it grows; without one the scope is
+    // unavailable, and chosen, it falls back to this game.
+    void FollowJournal(std::optional<TJournalSource> source);
 
     const TFigureTable& Table() const { return *FTable; }
     const QLabel& Sentence() const { return *FSentence; }
@@ -31,6 +39,7 @@ public:
 private:
     QHBoxLayout* BuildScopes();
     void Draw();
+    TBetTallies ScopeTallies() const;
     void HintRow(int row, const TScoreRow& figures);
 
     TAdviceScore FScore;
@@ -38,6 +47,8 @@ private:
     QLabel* FSentence = nullptr;
     QRadioButton* FThisGame = nullptr;
     QRadioButton* FSinceStart = nullptr;
+    QRadioButton* FWholeJournal = nullptr;
+    std::unique_ptr<TJournalFollower> FJournal;
 };
 
 } // namespace quintaro::ui

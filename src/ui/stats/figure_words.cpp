@@ -54,13 +54,6 @@ constexpr char kAnyWaitUsual[] =
 
 } // namespace
 
-QString DecimalText(double value) {
-    const long long tenths = std::llround(std::abs(value) * 10);
-    const QString digits =
-        QString::number(tenths / 10) + QLatin1Char(',') + QString::number(tenths % 10);
-    return tenths != 0 && value < 0 ? QChar(kMinus) + digits : digits;
-}
-
 QString SignedText(int value) {
     if (value == 0) {
         return QStringLiteral("0");

@@ -5,13 +5,12 @@
 
 #include "game/advice_score.h"
 #include "game/usual_ranges.h"
+#include "ui/kit/number_text.h"
 
 #include <QString>
 
 namespace quintaro::ui {
 
-// One decimal with a decimal comma and a true minus sign: "1,1", "−0,8".
-QString DecimalText(double value);
 // Whole units with their sign: "+3", "0", "−1".
 QString SignedText(int value);
 

@@ -3,6 +3,7 @@
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include "game/wheel_layout.h"
+#include "ui/kit/number_text.h"
 #include "ui/kit/russian_words.h"
 
 #include <array>
@@ -16,17 +17,29 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString Decimal(double value, int decimals) {
-    return QString::number(value, 'f', decimals).replace(u'.', u',');
-}
-
 // The Russian word for a count of any size: its last two digits decide.
 QString WordFor(std::uint64_t count, const char* one, const char* few, const char* many) {
     return Plural(static_cast<int>(count % 100), one, few, many);
 }
 
+// "1 352 раза": the count and its word.
+QString Counted(std::uint64_t count, const char* one, const char* few, const char* many) {
+    return GroupedCount(count) + u' ' + WordFor(count, one, few, many);
+}
+
 QString SpinsCount(std::uint64_t count) {
-    return GroupedCount(count) + u' ' + WordFor(count, "спин", "спина", "спинов");
+    return Counted(count, "спин", "спина", "спинов");
+}
+
+QString TimesCount(std::uint64_t count) {
+    return Counted(count, "раз", "раза", "раз");
+}
+
+// How much more often than its share a pocket comes up, ratio times as often, in whole per cent
+// rounded up: a figure a little too large never promises a bias the list cannot find.
+QString ExcessPercent(double ratio) {
+    const double percent = std::ceil((ratio - 1.0) * 100.0 - 1e-9);
+    return WithPercentSign(GroupedNumber(static_cast<std::int64_t>(percent)));
 }
 
 constexpr std::array<const char*, 12> kTestNames{"Числа",
@@ -70,46 +83,54 @@ QString ArcPockets(const TArc& arc) {
     return pockets.join(u'–');
 }
 
-QString AgainstExpected(std::uint64_t observed, double expected) {
-    return Text("%1 при ожидаемых %2")
-        .arg(GroupedCount(observed),
-             GroupedCount(static_cast<std::uint64_t>(std::llround(expected))));
+// An expected count has its tenths, so that it never looks equal to an observed one it is not.
+QString ExpectedCount(double expected) {
+    return DecimalText(expected, 1);
+}
+
+QString AgainstExpected(const QString& observed, double expected) {
+    return Text("%1 при ожидаемых %2").arg(observed, ExpectedCount(expected));
+}
+
+// "z = +2,8", held together on one line.
+QString ZText(double z) {
+    const QString tie(QChar(0x00A0));
+    return QLatin1Char('z') + tie + QLatin1Char('=') + tie + DeviationText(z);
 }
 
 QString ChiSquareText(const TChiSquareTest& test) {
     return Text("χ² = %1, степеней свободы %2")
-        .arg(Decimal(test.Statistic, 2))
+        .arg(DecimalText(test.Statistic, 2))
         .arg(test.DegreesOfFreedom);
 }
 
 QString ArcText(const TArc& arc) {
     if (arc.Length == 1) {
-        return Text("%1: %2, z = %3")
+        return Text("%1: %2, %3")
             .arg(QString::number(kWheelOrder[arc.First]),
-                 AgainstExpected(arc.Observed, arc.Expected), DeviationText(arc.Z));
+                 AgainstExpected(TimesCount(arc.Observed), arc.Expected), ZText(arc.Z));
     }
-    return Text("%1 (%2): %3, z = %4")
+    return Text("%1 (%2): %3, %4")
         .arg(CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
-             AgainstExpected(arc.Observed, arc.Expected), DeviationText(arc.Z));
+             AgainstExpected(TimesCount(arc.Observed), arc.Expected), ZText(arc.Z));
 }
 
 } // namespace
 
+// A list's counts are far below the largest signed number: a file of over 4 GB is refused.
 QString GroupedCount(std::uint64_t count) {
-    QString digits = QString::number(count);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-        digits.insert(at, u' ');
-    }
-    return digits;
+    return GroupedNumber(static_cast<std::int64_t>(count));
 }
 
 QString PValueText(double p) {
-    return p < 0.001 ? Text("< 0,001") : Decimal(p, 3);
+    return p < 0.001 ? Text("< 0,001") : DecimalText(p, 3);
 }
 
+// The sign goes with what is shown: a deviation that rounds to 0,0 has none.
 QString DeviationText(double z) {
-    const QString magnitude = Decimal(std::fabs(z), 1);
-    return (z < -0.05 ? Text("−") : z > 0.05 ? Text("+") : QString()) + magnitude;
+    const QString magnitude = DecimalText(std::fabs(z), 1);
+    const bool shown = std::round(std::fabs(z) * 10.0) > 0.0;
+    return (shown ? Text(z < 0.0 ? "−" : "+") : QString()) + magnitude;
 }
 
 QString TestName(TTestId test) {
@@ -131,6 +152,22 @@ TTestLine GroupLine(const TGroupTest& group) {
             ChiSquareText(group.Test), group.Test.PValue, group.Test.Valid()};
 }
 
+QString RunsText(const TRunsTest& runs) {
+    const QString counted = Counted(runs.Runs, "серия", "серии", "серий");
+    return AgainstExpected(counted, runs.Expected) + Text(", ") + ZText(runs.Z);
+}
+
+// What the neighbour test counts, said as it is counted: of the results that follow another, those
+// in the same pocket or at most two pockets from it on the wheel.
+static_assert(kNearReach == 2, "the sentence says two pockets");
+QString NeighbourText(const TNeighbourTest& near) {
+    return Text(
+               "Число выпало не дальше двух карманов по колесу от предыдущего %1 из %2; если спины "
+               "независимы, ожидается %3; %4")
+        .arg(TimesCount(near.NearPairs), GroupedCount(near.Pairs), ExpectedCount(near.Expected),
+             ZText(near.Z));
+}
+
 std::vector<TTestLine> TestLines(const TWheelReport& report) {
     std::vector<TTestLine> lines{{TTestId::Numbers, ChiSquareText(report.Numbers),
                                   report.Numbers.PValue, report.Numbers.Valid()}};
@@ -144,16 +181,9 @@ std::vector<TTestLine> TestLines(const TWheelReport& report) {
     lines.push_back(
         {TTestId::ColdNumber, ArcText(report.Scan.ColdestNumber), report.ScanP.ColdestNumber, any});
     const TRunsTest& runs = report.Runs;
-    lines.push_back({TTestId::Runs,
-                     Text("серий %1, z = %2")
-                         .arg(AgainstExpected(runs.Runs, runs.Expected), DeviationText(runs.Z)),
-                     runs.PValue, runs.Valid});
+    lines.push_back({TTestId::Runs, RunsText(runs), runs.PValue, runs.Valid});
     const TNeighbourTest& near = report.Neighbours;
-    lines.push_back({TTestId::Neighbours,
-                     Text("рядом %1 из %2 пар, z = %3")
-                         .arg(AgainstExpected(near.NearPairs, near.Expected),
-                              GroupedCount(near.Pairs), DeviationText(near.Z)),
-                     near.PValue, near.Expected >= 5.0});
+    lines.push_back({TTestId::Neighbours, NeighbourText(near), near.PValue, near.Expected >= 5.0});
     return lines;
 }
 
@@ -186,7 +216,7 @@ TTextTable GroupsTable(const TWheelReport& report) {
         for (std::size_t cell = 0; cell < group.Cells.size(); ++cell) {
             const TGroupCell& figures = group.Cells[cell];
             table.Rows.push_back({name, CellName(group, cell), GroupedCount(figures.Observed),
-                                  Decimal(figures.Expected, 1), DeviationText(figures.Z)});
+                                  ExpectedCount(figures.Expected), DeviationText(figures.Z)});
         }
     };
     for (const TGroupTest& group : report.Groups) {
@@ -202,7 +232,7 @@ TTextTable ArcsTable(const TWheelReport& report) {
                      {}};
     for (const TArc& arc : report.Scan.HottestOfLength) {
         table.Rows.push_back({CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
-                              GroupedCount(arc.Observed), Decimal(arc.Expected, 1),
+                              GroupedCount(arc.Observed), ExpectedCount(arc.Expected),
                               DeviationText(arc.Z)});
     }
     return table;
@@ -210,10 +240,17 @@ TTextTable ArcsTable(const TWheelReport& report) {
 
 namespace {
 
+// "от 2 642 спинов": after "от" the count takes the genitive.
+QString FromSpins(std::uint64_t count) {
+    return Text("от ") + Counted(count, "спина", "спинов", "спинов");
+}
+
 QString PowerText(const TPowerFigures& power) {
-    QString text = Text("Карман, выпадающий в 1,5 раза чаще положенного, находится с вероятностью "
-                        "80 % за %1; в списке %2.")
-                       .arg(SpinsCount(power.SpinsNeeded), SpinsCount(power.Spins));
+    const QString chance = WithPercentSign(GroupedNumber(std::llround(kPower * 100.0)));
+    QString text = Text("Тест «%1» находит карман, выпадающий на %2 чаще положенного, с "
+                        "вероятностью не меньше %3 в любом списке %4; в этом списке %5.")
+                       .arg(TestName(TTestId::HotNumber), ExcessPercent(kBiasRatio), chance,
+                            FromSpins(power.SpinsNeeded), SpinsCount(power.Spins));
     if (power.Spins < power.SpinsNeeded) {
         text += Text(" Для надёжного вывода нужно ещё %1.")
                     .arg(SpinsCount(power.SpinsNeeded - power.Spins));
@@ -221,8 +258,9 @@ QString PowerText(const TPowerFigures& power) {
     if (std::isinf(power.DetectableRatio)) {
         return text + Text(" По такому короткому списку не найти даже сильно смещённый карман.");
     }
-    return text + Text(" По этому списку находится карман, выпадающий в %1 раза чаще положенного.")
-                      .arg(Decimal(power.DetectableRatio, 1));
+    return text + Text(" По этому списку с вероятностью %1 находится карман, выпадающий хотя бы "
+                       "на %2 чаще положенного.")
+                      .arg(chance, ExcessPercent(power.DetectableRatio));
 }
 
 // "= 0,032" or "< 0,001", to follow a "p".
@@ -269,19 +307,46 @@ QString VerdictText(const TWheelReport& report) {
     return paragraphs.join(Text("\n\n"));
 }
 
-QString ReadSummaryText(const TListRead& read) {
-    constexpr std::array<const char*, 4> kEncodings{"UTF-8", "UTF-16 LE", "UTF-16 BE",
-                                                    "Windows-1251"};
+namespace {
+
+// "прочитано 3 результата из 2 строк", and the header skipped after the sentence.
+QString ReadText(const TListRead& read, const QString& encoding) {
+    const std::uint64_t results = read.Tally.Total();
     QString text =
-        Text("Прочитано %1 из %2 (%3).")
-            .arg(GroupedCount(read.Tally.Total()) + u' ' +
-                     WordFor(read.Tally.Total(), "результат", "результата", "результатов"),
+        Text("прочитано %1 из %2%3.")
+            .arg(GroupedCount(results) + u' ' +
+                     WordFor(results, "результат", "результата", "результатов"),
                  GroupedCount(read.Lines) + u' ' + WordFor(read.Lines, "строки", "строк", "строк"),
-                 Text(kEncodings[static_cast<std::size_t>(read.Encoding)]));
+                 encoding.isEmpty() ? QString() : Text(" (%1)").arg(encoding));
     if (!read.Header.empty()) {
         text += Text(" Заголовок «%1» пропущен.").arg(QString::fromStdString(read.Header));
     }
     return text;
+}
+
+} // namespace
+
+QString FileSummaryText(const QString& fileName, const TListRead& read) {
+    constexpr std::array<const char*, 4> kEncodings{"UTF-8", "UTF-16 LE", "UTF-16 BE",
+                                                    "Windows-1251"};
+    return Text("«%1»: ").arg(fileName) +
+           ReadText(read, Text(kEncodings[static_cast<std::size_t>(read.Encoding)]));
+}
+
+QString ClipboardSummaryText(const TListRead& read) {
+    return Text("Буфер обмена: ") + ReadText(read, QString());
+}
+
+QString GameSummaryText() {
+    return Text("Результаты этой игры.");
+}
+
+QString AddedText(std::uint64_t added, std::uint64_t total) {
+    return Text("Добавлено: %1 · всего: %2.").arg(GroupedCount(added), GroupedCount(total));
+}
+
+QString SkippedText(std::uint64_t skipped) {
+    return Text("Пропущено записей, которые не результаты: %1.").arg(GroupedCount(skipped));
 }
 
 QString BadEntriesText(const TListRead& read) {
@@ -311,6 +376,20 @@ QString FileProblemText(TFileProblem problem, const QString& fileName) {
         "Чтение файла «%1» отменено."};
     const char* text = kProblems[static_cast<std::size_t>(problem)];
     return *text == '\0' ? QString() : Text(text).arg(fileName);
+}
+
+// In the order of TFileProblem, as the file's problems above; the others never arise here.
+QString ClipboardProblemText(TFileProblem problem) {
+    constexpr std::array<const char*, 8> kProblems{
+        "",
+        "В буфере обмена нет текста.",
+        "",
+        "",
+        "",
+        "В буфере обмена нет ни одного результата.",
+        "В буфере обмена не текст: похоже, это двоичные данные.",
+        "Чтение буфера обмена отменено."};
+    return Text(kProblems[static_cast<std::size_t>(problem)]);
 }
 
 QString WheelChartDescription(const TWheelReport& report) {

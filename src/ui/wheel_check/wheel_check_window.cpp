@@ -2,8 +2,8 @@
 // The wheel check window: its reading on a worker, its verdict, charts and tables.
 #include "ui/wheel_check/wheel_check_window.h"
 
-#include "game/result_list.h"
 #include "ui/kit/progress_bar.h"
+#include "ui/kit/readable_widgets.h"
 #include "ui/wheel_check/deviation_charts.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quintaro::ui {
@@ -62,8 +63,14 @@ QTableWidget* MakeTable(const char* name, const char* accessibleName) {
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // A wrapped cell's row is as tall as its lines at the width its column has now.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
+
+// A column is at most this many average characters wide; a longer cell wraps onto more lines, so
+// that one long sentence does not push the columns after it out of sight.
+constexpr int kWidestColumnCharacters = 56;
 
 void FillTable(QTableWidget& table, const TTextTable& text) {
     table.setColumnCount(static_cast<int>(text.Header.size()));
@@ -76,24 +83,15 @@ void FillTable(QTableWidget& table, const TTextTable& text) {
         }
     }
     table.resizeColumnsToContents();
+    const int widest = table.fontMetrics().averageCharWidth() * kWidestColumnCharacters;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        table.setColumnWidth(column, std::min(table.columnWidth(column), widest));
+    }
 }
 
 bool IsCsvName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == u"csv" || suffix == u"tsv";
-}
-
-// The column whose preview cells are most often results: the likely column of results.
-int LikelyColumn(const TCsvPreview& preview) {
-    std::vector<int> results;
-    for (const auto& row : preview.Rows) {
-        results.resize(std::max(results.size(), row.size()));
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            results[column] += ResultOfToken(row[column]) ? 1 : 0;
-        }
-    }
-    const auto best = std::max_element(results.begin(), results.end());
-    return best == results.end() ? 0 : static_cast<int>(best - results.begin());
 }
 
 std::filesystem::path FileSystemPath(const QString& path) {
@@ -146,6 +144,7 @@ QWidget* TWheelCheckWindow::BuildSources() {
             &TWheelCheckWindow::AddGame);
     connect(AddButton(*row, "ClearButton", "О&чистить"), &QPushButton::clicked, this,
             &TWheelCheckWindow::Clear);
+    AddJournalSource(*row);
     row->addStretch(1);
     for (QPushButton* button : box->findChildren<QPushButton*>()) {
         FSourceButtons << button;
@@ -160,6 +159,15 @@ QWidget* TWheelCheckWindow::BuildSources() {
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FStatus->setFocusPolicy(Qt::TabFocus);
     column->addWidget(FStatus);
+    FJournalNote = new QLabel;
+    FJournalNote->setObjectName(QStringLiteral("JournalNote"));
+    FJournalNote->setWordWrap(true);
+    column->addWidget(FJournalNote);
+    // The verdict's status replaces the reading's; what was read stays here beside it.
+    FSummary = ReadableLabel(box, "ReadSummary");
+    FSummary->setAccessibleName(Text("Что прочитано"));
+    FSummary->hide();
+    column->addWidget(FSummary);
     return box;
 }
 
@@ -202,7 +210,9 @@ QWidget* TWheelCheckWindow::BuildBadEntries() {
     connect(AddButton(*row, "DiscardButton", "Отб&росить список"), &QPushButton::clicked, this,
             [this] {
                 DiscardPending();
-                Settle(Text("Список отброшен: исправьте файл и откройте его снова."));
+                Settle(FReadingClipboard
+                           ? Text("Список отброшен: исправьте его и вставьте снова.")
+                           : Text("Список отброшен: исправьте файл и откройте его снова."));
             });
     row->addStretch(1);
     layout->addLayout(row);
@@ -281,7 +291,11 @@ void TWheelCheckWindow::TakeFile(const QString& path) {
         return;
     }
     DiscardPending();
+    ShowSummary({});
     FCsvGroup->hide();
+    if (TakeJournalFile(path)) {
+        return;
+    }
     if (IsCsvName(path) && QFileInfo(path).isFile()) {
         ShowPreview(path);
         return;
@@ -318,7 +332,7 @@ void TWheelCheckWindow::ShowPreview(const QString& path) {
         FColumn->addItem(Text("%1").arg(column + 1));
     }
     FillTable(*FPreview, table);
-    FColumn->setCurrentIndex(LikelyColumn(preview));
+    FColumn->setCurrentIndex(static_cast<int>(preview.LikelyColumn));
     FCsvPath = path;
     FCsvDelimiter = preview.Delimiter;
     FCsvGroup->show();
@@ -338,23 +352,33 @@ void TWheelCheckWindow::ReadChosenColumn() {
                  QFileInfo(FCsvPath).fileName());
 }
 
+// Read as the paste dialog reads it: a stray control character is a bad entry, named by its line
+// and place, and the results around it are kept.
 void TWheelCheckWindow::TakeClipboard() {
     if (Busy()) {
         return;
     }
     DiscardPending();
+    ShowSummary({});
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (clipboard == nullptr || !clipboard->hasText()) {
+        Settle(ClipboardProblemText(TFileProblem::Missing));
+        return;
+    }
     StartReading(
-        [text = QGuiApplication::clipboard()->text().toStdString()](TCheckProgress& progress) {
-            std::optional<TListRead> read = ReadListText(text, TReadOptions{}, progress);
+        [text = clipboard->text().toStdString()](TCheckProgress& progress) {
+            TReadOptions options;
+            options.Source = TListSource::Pasted;
+            std::optional<TListRead> read = ReadListText(text, options, progress);
             TFileRead result;
-            result.Problem = !read ? TFileProblem::Cancelled : TFileProblem::None;
+            result.Problem = !read          ? TFileProblem::Cancelled
+                             : read->Binary ? TFileProblem::Binary
+                             : read->Tally.Total() == 0 && read->BadCount == 0 ? TFileProblem::Empty
+                                                                               : TFileProblem::None;
             result.List = read ? std::move(*read) : TListRead{};
-            if (read && result.List.Tally.Total() == 0 && result.List.BadCount == 0) {
-                result.Problem = TFileProblem::Empty;
-            }
             return result;
         },
-        Text("буфер обмена"));
+        Text("буфер обмена"), true);
 }
 
 void TWheelCheckWindow::AddGame() {
@@ -369,7 +393,7 @@ void TWheelCheckWindow::AddGame() {
         Settle(Text("В этой игре ещё нет результатов."));
         return;
     }
-    Accept(game);
+    Accept(game, GameSummaryText());
 }
 
 void TWheelCheckWindow::Clear() {
@@ -377,6 +401,7 @@ void TWheelCheckWindow::Clear() {
         return;
     }
     DiscardPending();
+    ShowSummary({});
     FTally = TSpinTally();
     FReport.reset();
     FVerdict->clear();
@@ -389,8 +414,9 @@ void TWheelCheckWindow::Clear() {
 }
 
 void TWheelCheckWindow::StartReading(std::function<TFileRead(TCheckProgress&)> work,
-                                     const QString& name) {
+                                     const QString& name, bool clipboard) {
     FReadName = name;
+    FReadingClipboard = clipboard;
     ShowStatus(Text("Чтение: %1…").arg(name));
     SetBusy(true);
     FReadJob.Start(std::move(work));
@@ -416,31 +442,35 @@ void TWheelCheckWindow::Poll() {
     }
 }
 
+QString TWheelCheckWindow::ReadSummary(const TListRead& read) const {
+    return FReadingClipboard ? ClipboardSummaryText(read) : FileSummaryText(FReadName, read);
+}
+
 // A list with bad entries waits: nothing is checked until the user skips them or fixes the file.
 void TWheelCheckWindow::FinishReading(TFileRead read) {
+    if (FJournalRead) {
+        FinishJournal(read);
+        return;
+    }
     SetBusy(false);
-    const bool fromClipboard = FReadName == Text("буфер обмена");
-    if (fromClipboard && read.Problem == TFileProblem::Empty) {
-        Settle(Text("В буфере обмена нет ни одного результата."));
-        return;
-    }
     if (read.Problem != TFileProblem::None) {
-        Settle(read.Problem == TFileProblem::Cancelled && fromClipboard
-                   ? Text("Чтение буфера обмена отменено.")
-                   : FileProblemText(read.Problem, FReadName));
+        Settle(FReadingClipboard ? ClipboardProblemText(read.Problem)
+                                 : FileProblemText(read.Problem, FReadName));
         return;
     }
+    const QString summary = ReadSummary(read.List);
     if (read.List.BadCount > 0) {
         FBadList->setPlainText(BadEntriesText(read.List));
         FBadGroup->show();
-        Settle(ReadSummaryText(read.List) +
-               Text(" Записей, которые не результаты: %1. Пропустите их или исправьте файл.")
-                   .arg(GroupedCount(read.List.BadCount)));
+        ShowSummary(summary);
+        Settle(Text("Записей, которые не результаты: %1. Пропустите их или исправьте %2.")
+                   .arg(GroupedCount(read.List.BadCount),
+                        FReadingClipboard ? Text("список") : Text("файл")));
+        FPendingSummary = summary;
         FPending = std::move(read.List);
         return;
     }
-    ShowStatus(ReadSummaryText(read.List));
-    Accept(read.List.Tally);
+    Accept(read.List.Tally, summary);
 }
 
 void TWheelCheckWindow::FinishCheck(std::optional<TWheelReport> report) {
@@ -455,8 +485,9 @@ void TWheelCheckWindow::FinishCheck(std::optional<TWheelReport> report) {
     Settle(Text("Проверено: %1.").arg(GroupedCount(FTally.Total())));
 }
 
-void TWheelCheckWindow::Accept(const TSpinTally& tally) {
+void TWheelCheckWindow::Accept(const TSpinTally& tally, const QString& summary) {
     FTally.Merge(tally);
+    ShowSummary(summary + u' ' + AddedText(tally.Total(), FTally.Total()));
     StartCheck();
 }
 
@@ -465,16 +496,20 @@ void TWheelCheckWindow::SkipBadEntries() {
         return;
     }
     const TSpinTally tally = FPending->Tally;
+    const QString summary = FPendingSummary + u' ' + SkippedText(FPending->BadCount);
     DiscardPending();
     if (tally.Total() == 0) {
+        ShowSummary(summary);
         Settle(Text("В списке нет ни одного результата."));
         return;
     }
-    Accept(tally);
+    Accept(tally, summary);
 }
 
 void TWheelCheckWindow::DiscardPending() {
     FPending.reset();
+    FJournalNote->clear();
+    FPendingSummary.clear();
     FBadList->clear();
     FBadGroup->hide();
 }
@@ -507,6 +542,12 @@ void TWheelCheckWindow::SetBusy(bool busy) {
 void TWheelCheckWindow::ShowStatus(const QString& status) {
     FStatus->setText(status);
     FStatus->setAccessibleName(status);
+}
+
+void TWheelCheckWindow::ShowSummary(const QString& summary) {
+    FSummary->setText(summary);
+    FSummary->setAccessibleDescription(summary);
+    FSummary->setVisible(!summary.isEmpty());
 }
 
 void TWheelCheckWindow::Settle(const QString& status) {

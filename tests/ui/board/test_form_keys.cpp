@@ -700,7 +700,7 @@ void TFormKeysTest::boardTooltipTellsTheKeys() {
                                  "F10 — строка меню · F2 — статистика\n"
                                  "Shift+F10 — меню поля · Ctrl+V — вставка\n"
                                  "Ctrl+C — копия · F3 — проверка советника\n"
-                                 "F4 — проверка колеса"));
+                                 "F4 — проверка колеса · F1 — справка"));
     // Every command with keys stands there by one of them, a command added later included.
     QStringList listedKeys;
     for (const QString& line : tip.split(QLatin1Char('\n')).mid(1)) {

@@ -127,6 +127,10 @@ void TPasteTextsTest::otherDigitsAreReadAsDigits_data() {
         << QString::fromUtf8("5\u00a07") << std::vector<int>{5, 7};
     QTest::newRow("the Russian zero, capitals")
         << QString::fromUtf8("ЗЕРО 1") << std::vector<int>{0, 1};
+    QTest::newRow("a control character between")
+        << QStringLiteral("12\u000119") << std::vector<int>{12, 19};
+    QTest::newRow("a circled number, a digit with its comma")
+        << QString::fromUtf8("⑰ 🄂2") << std::vector<int>{17, 1, 2};
     QTest::newRow("a full-width 37 is still no number")
         << QString::fromUtf8("３７ 1") << std::vector<int>{1};
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The wheel check window on the real main window: F4 and the board's menu open it; "add this
 // game" checks the game's results and leaves the game, its undo and the main window as they
-// were; a file with bad entries waits for the user's choice; each bad file gets its message; a
-// long reading stops on Cancel; a CSV table is read by the column chosen; and every control and
-// chart is named for a screen reader.
+// were; a file with bad entries waits for the user's choice; each bad file and each clipboard
+// that gives nothing gets its message; a control character pasted is a bad entry with every
+// result around it kept; what was read stays beside the verdict with what it added; a long
+// reading stops on Cancel; a CSV table is read by the column chosen; every control and chart is
+// named for a screen reader; and a long statistic wraps in its cell.
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
@@ -20,12 +22,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -40,6 +45,12 @@ ui::TWheelCheckWindow* WheelCheck(const QWidget& form) {
 
 QString Status(const QWidget& window) {
     return Control<QLabel>(window, "WheelCheckStatus")->text();
+}
+
+// What was read, or nothing where the label is hidden.
+QString Summary(const QWidget& window) {
+    const auto* summary = Control<QLabel>(window, "ReadSummary");
+    return summary->isVisible() ? summary->text() : QString();
 }
 
 // The game's results as the copy command writes them.
@@ -80,6 +91,13 @@ protected:
         CHECKED(WaitSettled(window, settled));
     }
 
+    // Does what a button of the window does and waits for the outcome.
+    static void Click(ui::TWheelCheckWindow& window, const char* button) {
+        QSignalSpy settled(&window, &ui::TWheelCheckWindow::settled);
+        Control<QAbstractButton>(window, button)->click();
+        CHECKED(WaitSettled(window, settled));
+    }
+
     QTemporaryDir FFiles;
 
 private slots:
@@ -88,9 +106,14 @@ private slots:
     void badEntriesWaitForTheUsersChoice();
     void badFilesGetTheirMessage_data();
     void badFilesGetTheirMessage();
+    void aPastedControlCharacterIsABadEntry();
+    void clipboardsThatGiveNothingGetTheirMessage_data();
+    void clipboardsThatGiveNothingGetTheirMessage();
+    void whatWasReadStaysBesideTheVerdict();
     void cancelStopsALongReading();
     void csvIsReadByTheChosenColumn();
     void controlsAndChartsAreNamed();
+    void longStatisticsWrapAndKeepThePValuesInSight();
 };
 
 void TWheelCheckWindowTest::openedByF4AndByTheBoardsMenu() {
@@ -177,6 +200,76 @@ void TWheelCheckWindowTest::badFilesGetTheirMessage() {
     QVERIFY(!window.Report().has_value());
 }
 
+// Nothing is dropped: the results on both sides of the control character are read, and the
+// character itself is named by its line and place.
+void TWheelCheckWindowTest::aPastedControlCharacterIsABadEntry() {
+    ClickTiles(Form(), {9, 0, 26});
+    ui::TWheelCheckWindow& window = Opened();
+    CHECKED(Click(window, "AddGameButton"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5 7 12\u000119 3 4"));
+    CHECKED(Click(window, "PasteListButton"));
+    QCOMPARE(window.Tally().Total(), 3U); // nothing added while the bad entry waits
+    QCOMPARE(Control<QPlainTextEdit>(window, "BadList")->toPlainText(),
+             QStringLiteral("Строка 1, место 4: «U+0001» — не результат"));
+    QCOMPARE(Summary(window), QStringLiteral("Буфер обмена: прочитано 6 результатов из 1 строки."));
+    CHECKED(Click(window, "SkipBadButton"));
+    QCOMPARE(window.Tally().Total(), 9U);
+    QCOMPARE(window.Report()->Counts[12], 1U);
+    QCOMPARE(window.Report()->Counts[19], 1U);
+    QCOMPARE(Summary(window),
+             QStringLiteral("Буфер обмена: прочитано 6 результатов из 1 строки. Пропущено "
+                            "записей, которые не результаты: 1. Добавлено: 6 · всего: 9."));
+    QCOMPARE(Status(window), QStringLiteral("Проверено: 9."));
+}
+
+void TWheelCheckWindowTest::clipboardsThatGiveNothingGetTheirMessage_data() {
+    QTest::addColumn<QString>("text"); // no text on the clipboard at all where it is null
+    QTest::addColumn<QString>("message");
+    QTest::newRow("binary") << QString::fromLatin1("\x89PNG\r\n\x1A\n\0\0", 10)
+                            << QStringLiteral(
+                                   "В буфере обмена не текст: похоже, это двоичные данные.");
+    QTest::newRow("a picture") << QString() << QStringLiteral("В буфере обмена нет текста.");
+    QTest::newRow("blank") << QStringLiteral(" \r\n\t")
+                           << QStringLiteral("В буфере обмена нет ни одного результата.");
+}
+
+void TWheelCheckWindowTest::clipboardsThatGiveNothingGetTheirMessage() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    auto* data = new QMimeData; // the clipboard takes it
+    if (text.isNull()) {
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    } else {
+        data->setText(text);
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+    ui::TWheelCheckWindow& window = Opened();
+    CHECKED(Click(window, "PasteListButton"));
+    QCOMPARE(Status(window), message);
+    QCOMPARE(window.Tally().Total(), 0U);
+    QVERIFY(!window.Report().has_value());
+    QCOMPARE(Summary(window), QString());
+}
+
+// The reading's summary is not replaced by the verdict's status: it stays, with what the file
+// added, until the next source or Clear.
+void TWheelCheckWindowTest::whatWasReadStaysBesideTheVerdict() {
+    ClickTiles(Form(), {4, 4});
+    ui::TWheelCheckWindow& window = Opened();
+    // Windows-1251: a header, the Russian zero and 17.
+    CHECKED(Take(window, WriteFile("spins.txt", "\xD1\xEF\xE8\xED\n\xC7\xE5\xF0\xEE 17\n")));
+    QCOMPARE(Status(window), QStringLiteral("Проверено: 2."));
+    QCOMPARE(Summary(window),
+             QStringLiteral("«spins.txt»: прочитано 2 результата из 2 строк (Windows-1251). "
+                            "Заголовок «Спин» пропущен. Добавлено: 2 · всего: 2."));
+    QCOMPARE(window.Report()->Counts[0], 1U);
+    QCOMPARE(window.Report()->Counts[17], 1U);
+    CHECKED(Click(window, "AddGameButton"));
+    QCOMPARE(Summary(window), QStringLiteral("Результаты этой игры. Добавлено: 2 · всего: 4."));
+    CHECKED(Click(window, "ClearButton"));
+    QCOMPARE(Summary(window), QString());
+}
+
 void TWheelCheckWindowTest::cancelStopsALongReading() {
     ui::TWheelCheckWindow& window = Opened();
     const QString path = WriteFile("long.txt", QByteArray("17 5 ").repeated(16 << 20));
@@ -235,6 +328,22 @@ void TWheelCheckWindowTest::controlsAndChartsAreNamed() {
     QCOMPARE(tests->rowCount(), 12);
     QCOMPARE(tests->item(0, 0)->text(), QStringLiteral("Числа"));
     QCOMPARE(tests->item(0, 3)->text(), QStringLiteral("мало спинов: тест ещё неприменим"));
+}
+
+// The neighbour test's sentence is longer than the window is wide: it wraps in its cell, and the
+// p-values stay in sight without scrolling sideways.
+void TWheelCheckWindowTest::longStatisticsWrapAndKeepThePValuesInSight() {
+    ClickTiles(Form(), {32, 15, 19});
+    ui::TWheelCheckWindow& window = Opened();
+    QSignalSpy settled(&window, &ui::TWheelCheckWindow::settled);
+    window.AddGame();
+    CHECKED(WaitSettled(window, settled));
+    auto* tests = Control<QTableWidget>(window, "TestsTable");
+    Control<QTabWidget>(window, "WheelCheckTabs")->setCurrentWidget(tests);
+    const int neighbours = tests->rowCount() - 1;
+    QVERIFY(tests->item(neighbours, 1)->text().startsWith(QStringLiteral("Число выпало")));
+    QTRY_VERIFY(tests->rowHeight(neighbours) > tests->rowHeight(1)); // Дюжины: one line
+    QVERIFY(tests->columnViewportPosition(2) + tests->columnWidth(2) <= tests->viewport()->width());
 }
 
 QUINTARO_TEST_MAIN(TWheelCheckWindowTest)

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The wheel check's words for its figures: how large a bias the list finds and how many spins a
+// sound verdict needs, the neighbour test's line, the counts beside their expectations, each in
+// the added windows' one number format with its Russian plural.
+#include "test_registry.h"
+
+#include "ui/wheel_check/wheel_check_texts.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace quintaro;
+
+namespace {
+
+QString Expected(const char* utf8) {
+    return QString::fromUtf8(utf8).replace(QLatin1Char('_'), QChar(0x00A0));
+}
+
+QString PowerParagraph(const TPowerFigures& power) {
+    TWheelReport report;
+    report.Spins = power.Spins;
+    report.Power = power;
+    return ui::VerdictText(report).split(QStringLiteral("\n\n")).last();
+}
+
+// The tests table's statistic for one test.
+QString Statistic(const TWheelReport& report, TTestId test) {
+    for (const QStringList& row : ui::TestsTable(report).Rows) {
+        if (row[0] == ui::TestName(test)) {
+            return row[1];
+        }
+    }
+    return {};
+}
+
+constexpr char kFinds[] = "Тест «Самое частое число» находит карман, выпадающий на 50_% чаще "
+                          "положенного, с вероятностью не меньше 80_% в любом списке от ";
+
+} // namespace
+
+Q_DECLARE_METATYPE(quintaro::TPowerFigures)
+Q_DECLARE_METATYPE(quintaro::TNeighbourTest)
+
+class TWheelCheckTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void powerSaysTheBiasAsAPercentage_data();
+    void powerSaysTheBiasAsAPercentage();
+    void neighbourLineSaysWhatIsCounted_data();
+    void neighbourLineSaysWhatIsCounted();
+    void countsAndExpectationsShareOneFormat();
+};
+
+void TWheelCheckTextsTest::powerSaysTheBiasAsAPercentage_data() {
+    QTest::addColumn<TPowerFigures>("power");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, TPowerFigures power, const char* rest) {
+        QTest::newRow(name) << power << Expected(kFinds) + Expected(rest);
+    };
+    row("enough spins", {10'000, 2642, 1.2421},
+        "2_642 спинов; в этом списке 10_000 спинов. По этому списку с вероятностью 80_% находится "
+        "карман, выпадающий хотя бы на 25_% чаще положенного.");
+    row("short list", {50, 2642, 6.5084},
+        "2_642 спинов; в этом списке 50 спинов. Для надёжного вывода нужно ещё 2_592 спина. По "
+        "этому списку с вероятностью 80_% находится карман, выпадающий хотя бы на 551_% чаще "
+        "положенного.");
+    row("one spin finds nothing", {1, 2641, std::numeric_limits<double>::infinity()},
+        "2_641 спина; в этом списке 1 спин. Для надёжного вывода нужно ещё 2_640 спинов. По "
+        "такому короткому списку не найти даже сильно смещённый карман.");
+    // Rounded up, and a ratio that is 1.5 but for its last bit is still 50 %.
+    row("rounded up", {3000, 2642, 1.2301},
+        "2_642 спинов; в этом списке 3_000 спинов. По этому списку с вероятностью 80_% находится "
+        "карман, выпадающий хотя бы на 24_% чаще положенного.");
+    row("exact share", {3000, 2642, 0.1 * 15},
+        "2_642 спинов; в этом списке 3_000 спинов. По этому списку с вероятностью 80_% находится "
+        "карман, выпадающий хотя бы на 50_% чаще положенного.");
+}
+
+void TWheelCheckTextsTest::powerSaysTheBiasAsAPercentage() {
+    QFETCH(TPowerFigures, power);
+    QFETCH(QString, expected);
+    QCOMPARE(PowerParagraph(power), expected);
+}
+
+void TWheelCheckTextsTest::neighbourLineSaysWhatIsCounted_data() {
+    QTest::addColumn<TNeighbourTest>("near");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const TNeighbourTest& near, const char* figures) {
+        QTest::newRow(name)
+            << near
+            << Expected("Число выпало не дальше двух карманов по колесу от предыдущего ") +
+                   Expected(figures);
+    };
+    row("long list", {9999, 1352, 1352.4, 0.0, 0.5},
+        "1_352 раза из 9_999; если спины независимы, ожидается 1_352,4; z_=_0,0");
+    row("once", {21, 1, 2.8, -1.06, 0.9},
+        "1 раз из 21; если спины независимы, ожидается 2,8; "
+        "z_=_−1,1");
+    row("eleven times", {100, 11, 13.5, -0.7, 0.8},
+        "11 раз из 100; если спины независимы, ожидается 13,5; z_=_−0,7");
+    row("twenty-three times", {100, 23, 13.5, 2.8, 0.003},
+        "23 раза из 100; если спины независимы, ожидается 13,5; z_=_+2,8");
+}
+
+void TWheelCheckTextsTest::neighbourLineSaysWhatIsCounted() {
+    QFETCH(TNeighbourTest, near);
+    QFETCH(QString, expected);
+    TWheelReport report;
+    report.Spins = near.Pairs + 1;
+    report.Neighbours = near;
+    QCOMPARE(Statistic(report, TTestId::Neighbours), expected);
+}
+
+// "Выпало 3 229" beside "Ожидалось 3 238,0", never "3238,0"; the runs and arcs counted with
+// their words.
+void TWheelCheckTextsTest::countsAndExpectationsShareOneFormat() {
+    TWheelReport report;
+    report.Spins = 120'000;
+    TGroupTest colours{
+        TGroupKind::Colours, {{0, 3229, 3238.0, -0.16}, {0, 3247, 3238.0, 0.16}}, {}};
+    report.Groups.push_back(colours);
+    report.Runs = {5012, 3229, 3247, 4998.7, 0.27, 0.79, true};
+    report.Scan.HottestNumber = {0, 1, 3401, 3243.2, 2.81};
+    report.Scan.HottestOfLength[0] = report.Scan.HottestNumber;
+    QCOMPARE(ui::GroupsTable(report).Rows.front(),
+             (QStringList{QStringLiteral("Красное и чёрное"), QStringLiteral("красное"),
+                          Expected("3_229"), Expected("3_238,0"), QStringLiteral("−0,2")}));
+    QCOMPARE(ui::ArcsTable(report).Rows.front().mid(2),
+             (QStringList{Expected("3_401"), Expected("3_243,2"), QStringLiteral("+2,8")}));
+    QCOMPARE(Statistic(report, TTestId::HotNumber),
+             Expected("0: 3_401 раз при ожидаемых 3_243,2, z_=_+2,8"));
+    QCOMPARE(Statistic(report, TTestId::Runs),
+             Expected("5_012 серий при ожидаемых 4_998,7, z_=_+0,3"));
+    report.Runs.Runs = 3;
+    QVERIFY(Statistic(report, TTestId::Runs).startsWith(QStringLiteral("3 серии ")));
+    report.Runs.Runs = 21;
+    QVERIFY(Statistic(report, TTestId::Runs).startsWith(QStringLiteral("21 серия ")));
+}
+
+QUINTARO_TEST_GUILESS_MAIN(TWheelCheckTextsTest)
+#include "test_wheel_check_texts.moc"
