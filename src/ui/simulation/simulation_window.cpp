@@ -5,6 +5,7 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/progress_bar.h"
 #include "ui/kit/readable_widgets.h"
+#include "ui/kit/tool_tips.h"
 #include "ui/simulation/setting_box.h"
 #include "ui/simulation/simulation_chart.h"
 #include "ui/simulation/simulation_run.h"
@@ -112,7 +113,7 @@ TSettingBox* TSimulationWindow::AddSetting(QBoxLayout* row, const char* caption,
     auto* range = new QLabel(box->RangeText(), this);
     range->setObjectName(QString::fromLatin1(name) + QStringLiteral("Range"));
     range->setFont(MakeFont(TFace::MsSansSerif, 11));
-    box->setToolTip(range->text());
+    box->setToolTip(WrappedTip(range->text()));
     box->setAccessibleDescription(range->text());
     auto* block = new QGridLayout;
     block->addWidget(label, 0, 0);

@@ -110,8 +110,8 @@ QHBoxLayout* TAdviceTable::BuildScopes() {
     FSinceStart = ScopeButton(this, "С начала работы", "StatsAdviceSinceStart");
     FWholeJournal = ScopeButton(this, "Весь журнал", "StatsAdviceJournal");
     FWholeJournal->setEnabled(false);
-    FWholeJournal->setToolTip(
-        QString::fromUtf8("Все игры журнала, который ведётся: по порогам, записанным в журнале"));
+    FWholeJournal->setToolTip(WrappedTip(
+        QString::fromUtf8("Все игры журнала, который ведётся: по порогам, записанным в журнале")));
     auto* group = new QButtonGroup(this);
     FThisGame->setChecked(true);
     for (QRadioButton* scope : {FThisGame, FSinceStart, FWholeJournal}) {
