@@ -159,8 +159,8 @@ void RepaintStatistics(benchmark::State& state, TForm1& form) {
     form.Button3Click();
 }
 
-// A window made, placed, shown and painted for the first time, as F2 makes it once: each
-// iteration opens a new one on a game of 60 results.
+// A window made, shown and painted for the first time, as F2 makes it once (its placement, a
+// function of a few rectangles, left out): each iteration opens a new one on a game of 60 results.
 void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
     TSpinGame game;
     for (int move = 0; move < 60; ++move) {
@@ -169,7 +169,7 @@ void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
     auto& board = *form.findChild<quintaro::ui::TBoardPanel*>(QStringLiteral("Panel1"));
     for (auto _ : state) {
         auto window =
-            std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, board, board.Keys());
+            std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, board.Keys());
         window->Open();
         QImage canvas(window->size(), QImage::Format_RGB32);
         window->render(&canvas);

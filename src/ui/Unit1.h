@@ -6,6 +6,7 @@
 #include "game/spin_game.h"
 #include "ui/form_controls.h"
 #include "ui/form_options.h"
+#include "ui/kit/window_keys.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -63,11 +64,13 @@ public slots:
     void N4Click();           // the exit menu item: closes the window, ending the program
     void Bnrcl();             // a click on the banner: opens the banner link
 
-    // Opens the statistics window beside this one, or brings it back.
+    // Each opens its window beside this one, or brings it in front where it is behind another
+    // window, or hides it where it is the window in front (its key does all three).
+    // The statistics window:
     void ShowStatistics();
-    // Opens "Проверка советника", the advisor tried on a simulated wheel, or brings it back.
+    // "Проверка советника", the advisor tried on a simulated wheel:
     void ShowSimulation();
-    // Opens "Проверка колеса", which only reads the game, or brings it back.
+    // "Проверка колеса", which only reads the game:
     void ShowWheelCheck();
     // F1, or "Справка": opens the player's guide, or brings it to the front.
     void ShowGuide();
@@ -113,6 +116,8 @@ private:
     void WireControls();
     void WireKeys();
     void AddCommandAction(const TFormCommand& command);
+    void Adopt(QWidget& window);
+    void PlaceBesideThis(QWidget& window) const;
     void BuildBoardMenu();
     void OfferCommands(QWidget& window);
     void MakeJournal();
@@ -133,6 +138,7 @@ private:
     TGameHistory FHistory;
     TFormControls FControls;
     TMenuBar* FMenuBar = nullptr;
+    TCommandKeys FSharedKeys; // the keys that work in the windows it opens too
     QPointer<TPasteDialog> FPasteDialog;
     bool FPasteNewestFirst = false;           // the dialog's checkbox, kept while the program runs
     TStatisticsWindow* FStatistics = nullptr; // made on first use: start-up stays quick

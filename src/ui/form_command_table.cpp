@@ -10,6 +10,7 @@
 #include "ui/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QList>
 
@@ -35,8 +36,9 @@ std::vector<TFormCommand> BuildCommands() {
     return {
         {"UndoAction", nullptr, nullptr, undo, nullptr, "отмена", &TForm1::Undo, kGameKeys},
         {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
+        // The menu bar it opens is the main window's alone.
         {"MenuAction", nullptr, nullptr, f10, nullptr, "строка меню", &TForm1::OpenMenu,
-         kWindowKeys},
+         kWindowKeys | kMainWindowOnly},
         {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, nullptr, "статистика",
          &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
         // The board's menu opens itself (Menu, Shift+F10): listed only.
@@ -126,13 +128,17 @@ void TForm1::AddCommandAction(const TFormCommand& command) {
     action->setObjectName(QString::fromLatin1(command.ActionName));
     action->setShortcuts(command.Keys);
     addAction(action);
+    if ((command.Places & kMainWindowOnly) == 0) {
+        FSharedKeys.Actions << action;
+    }
     if ((command.Places & kWindowKeys) != 0) {
         connect(action, &QAction::triggered, this, command.Handler);
         return;
     }
+    FSharedKeys.TextBoxKeys << command.Keys;
     connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
-        // A key a text box left alone is still not the game's.
-        if (!KeepsItsKeys(focusWidget())) {
+        // A key a text box left alone is still not the game's, in whichever window it was typed.
+        if (!KeepsItsKeys(QApplication::focusWidget())) {
             (this->*handler)();
         }
     });

@@ -16,11 +16,14 @@ class TForm1;
 
 // Where a command is offered; a row may stand in several places.
 enum TCommandPlace : unsigned {
-    kWindowKeys = 1u << 0,   // its keys run it wherever the focus is in the window
-    kGameKeys = 1u << 1,     // the same, but a text box with the focus keeps its own keys
-    kMenuBar = 1u << 2,      // an item of the menu bar, under EntryName
-    kBoardMenu = 1u << 3,    // an entry of the board's menu, under EntryName, showing the keys
-    kOtherWindows = 1u << 4, // an entry of the statistics window's and the wheel check's menus
+    // Keys work in every window of the program, the windows it opens as well as the main one.
+    kWindowKeys = 1u << 0, // its keys run it wherever the focus is in the window
+    kGameKeys = 1u << 1,   // the same, but a text box with the focus keeps its own keys
+    kMenuBar = 1u << 2,    // an item of the menu bar, under EntryName
+    kBoardMenu = 1u << 3,  // an entry of the board's menu, under EntryName, showing the keys
+    // With kWindowKeys: its keys work in the main window alone.
+    kMainWindowOnly = 1u << 4,
+    kOtherWindows = 1u << 5, // an entry of the statistics window's and the wheel check's menus
 };
 
 struct TFormCommand {

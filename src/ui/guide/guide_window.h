@@ -23,12 +23,11 @@ class TGuideWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The owner is the main window and the board the owner's, which the guide leaves clear where
-    // the screen has room.
-    TGuideWindow(QWidget* owner, const QWidget& board);
+    // The owner is the main window, which places it as every window it opens.
+    explicit TGuideWindow(QWidget* owner);
 
-    // Shows the guide beside the board the first time and where the player left it later, or
-    // brings it to the front when it is open behind another window.
+    // Shows the guide where it was placed or left, or brings it to the front when it is open
+    // behind another window.
     void Open();
 
     QTextBrowser& Text() const { return *FText; }
@@ -39,10 +38,7 @@ protected:
 private:
     void FollowAnchor(const QUrl& link);
 
-    QWidget* FOwner;
-    const QWidget& FOwnerBoard;
     QTextBrowser* FText = nullptr;
-    bool FPlaced = false;
 };
 
 } // namespace quintaro::ui

@@ -151,4 +151,8 @@ std::array<QWidget*, 5> TReadoutGroups::TabChain() const {
     return {FMemo5, FMemo9, FMemo4, FMemo6, FTrackBar1};
 }
 
+std::array<const QWidget*, 2> TReadoutGroups::AdviceParts() const {
+    return {FGroupBox3, FPanel39};
+}
+
 } // namespace quintaro::ui

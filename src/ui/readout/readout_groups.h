@@ -57,6 +57,10 @@ public:
     // of typing it, then the slider.
     std::array<QWidget*, 5> TabChain() const;
 
+    // Where the advice stands: the advisor group and the indicator bar, with the indicator in it.
+    // The windows opened beside the main window keep them free, after the board.
+    std::array<const QWidget*, 2> AdviceParts() const;
+
 signals:
     // The user, or start-up or a reset, moved the slider.
     void thresholdMoved(int position);

@@ -158,7 +158,7 @@ void DrawBankroll(QPainter& painter, const TSimulationFigures& figures, const QR
     painter.drawPath(curve);
     DrawTitle(painter, area,
               QString::fromUtf8("Банк при пороге ") + QString::number(chosen) +
-                  QString::fromUtf8(", ед.; пунктир — ожидаемо"));
+                  QString::fromUtf8(", ед.; пунктир — ожидаемое"));
 }
 
 } // namespace

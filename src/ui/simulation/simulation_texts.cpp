@@ -49,6 +49,13 @@ QString ThresholdList(const std::vector<int>& thresholds) {
     return names.join(QStringLiteral(", "));
 }
 
+// After "по" a count ending in one takes the dative ("по 21 спину"), any other the accusative
+// ("по 2 спина", "по 90 спинов").
+QString SpinCountAfterPo(std::int64_t spins) {
+    return GroupedNumber(spins) + QLatin1Char(' ') +
+           Plural(static_cast<int>(spins % 100), "спину", "спина", "спинов");
+}
+
 } // namespace
 
 QString PercentText(double share) {
@@ -64,7 +71,7 @@ QStringList ThresholdColumns() {
     // Long titles stand on two lines, so the table fits a small screen.
     return {QString::fromUtf8("Ставок"), QString::fromUtf8("На 100\nспинов"),
             QString::fromUtf8("Выиграно, %\n(95 % интервал)"),
-            QString::fromUtf8("Ед. на 100 ставок\n(ожидаемо ") +
+            QString::fromUtf8("Ед. на 100 ставок\n(ожидаемое ") +
                 DecimalText(100 * kFairUnitsPerBet) + QLatin1Char(')')};
 }
 
@@ -78,7 +85,7 @@ QStringList ThresholdCells(const TSimulationFigures& figures, int threshold) {
 
 QString RunCaption(const TSimulationSettings& settings) {
     return SpinCount(settings.Spins) + QString::fromUtf8(", игры по ") +
-           SpinCount(settings.GameLength) + QString::fromUtf8(", зерно ") +
+           SpinCountAfterPo(settings.GameLength) + QString::fromUtf8(", зерно ") +
            QString::number(settings.RunNumber);
 }
 
@@ -117,7 +124,7 @@ QString ChartDescription(const TSimulationFigures& figures, int curveThreshold) 
            PercentText(kFairWinShare) + QString::fromUtf8(" (18 из 37). Банк при пороге ") +
            QString::number(curveThreshold) + QString::fromUtf8(": ") +
            GroupedNumber(judged.Units()) + QString::fromUtf8(" ед. после ") +
-           SpinCount(figures.Settings.Spins) + QString::fromUtf8(", ожидаемо ") +
+           SpinCount(figures.Settings.Spins) + QString::fromUtf8(", ожидаемое ") +
            GroupedNumber(std::llround(static_cast<double>(judged.Bets) * kFairUnitsPerBet)) +
            QString::fromUtf8(" ед.");
 }

@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,7 +75,6 @@ TSimulationWindow::TSimulationWindow(QWidget* owner)
     setObjectName(QStringLiteral("SimulationWindow"));
     setWindowTitle(QString::fromUtf8(kSimulationTitle));
     setAccessibleName(QString::fromUtf8(kSimulationTitle));
-    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(MakeFont(TFace::MsSansSerif, 12));
     auto* column = new QVBoxLayout(this);
     column->addLayout(BuildSettings());
@@ -89,16 +88,6 @@ TSimulationWindow::TSimulationWindow(QWidget* owner)
     connect(FTicker, &QTimer::timeout, this, &TSimulationWindow::FollowRun);
     SetRunning(false);
     resize(kStartSize);
-    owner->installEventFilter(this);
-}
-
-// Closes with the main window: hidden with it when the program hides it, not when the desktop
-// minimises it. It takes nothing from the owner's other watchers.
-bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
-        close();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The caption and the box, and the box's range under them, in a block of the row.
@@ -221,9 +210,6 @@ TSimulationSettings TSimulationWindow::Settings() const {
 }
 
 void TSimulationWindow::Open(int sliderThreshold) {
-    if (!isVisible()) {
-        FitTheScreen();
-    }
     // The player's own threshold first; a row chosen here stays until the slider moves.
     if (FSliderThreshold != sliderThreshold) {
         FSliderThreshold = sliderThreshold;
@@ -236,20 +222,6 @@ void TSimulationWindow::Open(int sliderThreshold) {
         FOpened = true;
         StartRun();
     }
-}
-
-// A small screen gets a smaller window, over its owner a little down and to the right.
-void TSimulationWindow::FitTheScreen() {
-    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    resize(size().boundedTo(room.size() - QSize(16, 48)));
-    const QPoint wanted =
-        parentWidget() != nullptr ? parentWidget()->pos() + QPoint(48, 48) : pos();
-    move(std::clamp(wanted.x(), room.left(), std::max(room.left(), room.right() - width())),
-         std::clamp(wanted.y(), room.top(), std::max(room.top(), room.bottom() - height() - 40)));
 }
 
 void TSimulationWindow::StartRun() {

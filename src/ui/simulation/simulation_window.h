@@ -31,12 +31,12 @@ class TSimulationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The owner is the main window: the window stays above it and closes with it.
+    // The owner is the main window, which the window opens beside.
     explicit TSimulationWindow(QWidget* owner);
 
-    // Shows the window and gives it the focus; the first time, a run starts with the settings
-    // as they stand. The bankroll is shown at the main window's threshold, the slider's position,
-    // the first time and whenever the slider has moved since.
+    // Shows the window where it was last and gives it the focus; the first time, a run starts
+    // with the settings as they stand. The bankroll is shown at the main window's threshold, the
+    // slider's position, the first time and whenever the slider has moved since.
     void Open(int sliderThreshold);
 
     TSimulationSettings Settings() const;
@@ -47,7 +47,6 @@ signals:
     void runEnded(); // a run finished or was cancelled
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -59,7 +58,6 @@ private:
     TSettingBox* AddSetting(QBoxLayout* row, const char* caption, const char* name, int low,
                             int high, int value);
     void ShowNotes();
-    void FitTheScreen();
 
     void StartRun();
     void CancelRun();

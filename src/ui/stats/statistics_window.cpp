@@ -14,7 +14,6 @@
 #include "ui/stats/results_line.h"
 #include "ui/stats/stats_texts.h"
 #include "ui/stats/wheel_view.h"
-#include "ui/stats/window_place.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -22,12 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -38,10 +34,9 @@ namespace quintaro::ui {
 namespace {
 
 // Beside the main window's board on a 1920 x 1080 screen; the contents
-// scroll below their least size, which fits beside it on 1366 x 768.
+// scroll below their least size, which fits below the board on 1366 x 768.
 constexpr QSize kStartSize{660, 940};
-constexpr QSize kLeastSize{640, 320}; // the numbers board, a scroll bar beside it
-constexpr QSize kUnknownFrame{16, 48};
+constexpr int kLeastWidth = 640; // the numbers board, a scroll bar beside it
 
 struct TSetTableLook {
     TNumberGroup Group;
@@ -132,7 +127,7 @@ void InstallStatisticsAccessibility() {
 }
 
 // The advisor's check, from here as from the board's menu. F3 needs nothing here: the main
-// window's keys are this window's too.
+// window gives the windows it opens its keys.
 QPushButton* SimulationButton(TStatisticsWindow* window) {
     auto* button = new QPushButton(QString::fromUtf8("Проверка советника (F3)"), window);
     button->setObjectName(QStringLiteral("StatsSimulationButton"));
@@ -150,46 +145,22 @@ int SideBySideWidth(const QBoxLayout& row) {
     return width + std::max(0, row.count() - 1) * row.spacing();
 }
 
-// Before its first show the window has no frame yet: room for a title bar.
-QSize FrameExtra(const QWidget& window) {
-    const QSize known = window.frameGeometry().size() - window.size();
-    return known.isEmpty() ? kUnknownFrame : known;
-}
-
 } // namespace
 
-TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, const QWidget& board,
-                                     TTableKeys& keys)
-    : QWidget(owner, Qt::Window), FOwner(owner), FGame(game), FKeys(keys), FOwnerBoard(board) {
+TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys)
+    : QWidget(owner, Qt::Window), FGame(game), FKeys(keys) {
     InstallStatisticsAccessibility();
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QString::fromUtf8(kStatisticsTitle));
     setAccessibleName(QString::fromUtf8(kStatisticsTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(MakeFont(TFace::MsSansSerif, 12));
     BuildContent();
-    setMinimumSize(kLeastSize);
+    // At its least, the window still shows the numbers whole.
+    const QMargins margins = FScroll->widget()->layout()->contentsMargins();
+    setMinimumSize(kLeastWidth,
+                   FBoard->parentWidget()->sizeHint().height() + margins.top() + margins.bottom());
     resize(kStartSize);
-    owner->installEventFilter(this);
-    // A window with a transient parent is kept above it by the desktop (an
-    // owned window on Windows): this one is a window of its own.
-    create();
-    windowHandle()->setTransientParent(nullptr);
-    connect(windowHandle(), &QWindow::screenChanged, this, &TStatisticsWindow::KeepOnScreen);
-    // The main window's keys work here too: undo and redo, paste and copy,
-    // and F2, which closes the window as it opened it.
-    addActions(owner->actions());
-}
-
-// Closes with the main window: hidden with it when the program hides it, not
-// when the desktop minimises the main window, which leaves this one, a
-// window of its own, where it is. It takes nothing from the owner's other watchers.
-bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FOwner && event->type() == QEvent::Hide && !event->spontaneous()) {
-        hide();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The contents scroll in the window rather than clip it: it may be smaller
@@ -280,8 +251,6 @@ void TStatisticsWindow::Open() {
     }
     if (FPlace) {
         move(*FPlace);
-    } else {
-        PlaceBesideOwner();
     }
     // Where the desktop activates a new window all the same, the focus goes
     // straight back to the window that had it, so typing goes on there.
@@ -290,18 +259,6 @@ void TStatisticsWindow::Open() {
     if (active != nullptr && active != this) {
         active->activateWindow();
         raise(); // the desktop may raise the window it activates over the new one
-    }
-    // The desktop may put a frame of its own size round it, or place it
-    // itself: once shown, it is brought back inside the screen.
-    QTimer::singleShot(0, this, &TStatisticsWindow::KeepOnScreen);
-}
-
-// A minimised window is brought back rather than closed: it was not in view.
-void TStatisticsWindow::Toggle() {
-    if (isVisible() && !isMinimized()) {
-        hide();
-    } else {
-        Open();
     }
 }
 
@@ -326,38 +283,6 @@ void TStatisticsWindow::Draw() {
     FResults->Show(FGame.Results());
     Reflow(); // wider figures may no longer fit side by side
     emit drawn();
-}
-
-void TStatisticsWindow::PlaceBesideOwner() {
-    const QScreen* screen = FOwner->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QSize frame = FrameExtra(*this);
-    const QRect boardRect(FOwnerBoard.mapToGlobal(QPoint(0, 0)), FOwnerBoard.size());
-    const QRect place = PlaceBeside({.Room = screen->availableGeometry(),
-                                     .Owner = FOwner->frameGeometry(),
-                                     .Board = boardRect,
-                                     .Wanted = size() + frame,
-                                     .Least = minimumSize() + frame});
-    resize(place.size() - frame);
-    move(place.topLeft());
-}
-
-// The whole frame, title bar included, stays inside the available area of
-// the screen it is on: after the desktop framed it and when it moves to
-// another monitor.
-void TStatisticsWindow::KeepOnScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr || !isVisible()) {
-        return;
-    }
-    const QRect frame = frameGeometry();
-    const QRect inside = KeptInside(frame, screen->availableGeometry());
-    if (inside != frame) {
-        resize(inside.size() - FrameExtra(*this));
-        move(inside.topLeft());
-    }
 }
 
 // Side by side where the window is wide enough for a row's parts at their

@@ -23,26 +23,21 @@ class TResultsLine;
 class TTableKeys;
 class TWheelView;
 
-// "Подробная статистика": the game's figures in detail, in an ordinary window
-// of the program beside the main window, so that either comes to the front
-// when clicked. It opens without taking the focus, so typing goes on at the
-// board, and hands the keys its controls leave to the board's table keys. It draws
-// the game only while it is on screen; F2, Esc or its close box hides it.
+// "Подробная статистика": the game's figures in detail, in a window of the
+// program beside the main window. It opens without taking the focus, so typing
+// goes on at the board, and hands the keys its controls leave to the board's
+// table keys. It draws the game only while it is on screen; Esc or its close
+// box hides it.
 class TStatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The owner is the main window: the window closes with it, but is no child
-    // of it that the desktop would keep above it. The board is the owner's, which the window
-    // opens beside, and the keys are the board's.
-    TStatisticsWindow(QWidget* owner, const TSpinGame& game, const QWidget& board,
-                      TTableKeys& keys);
+    // The owner is the main window, whose board the keys are.
+    TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys);
 
-    // Shows the window where it was last, beside its owner's board the first
-    // time, without taking the focus.
+    // Shows the window where it was last, or brings it in front, without
+    // taking the focus.
     void Open();
-    // Open when hidden, hidden when open: the one key does both.
-    void Toggle();
     // The game changed: drawn again if on screen.
     void Follow();
 
@@ -56,7 +51,6 @@ signals:
     void simulationRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -68,15 +62,11 @@ private:
     QBoxLayout* BuildTables(QWidget* content);
     void BuildResults(QWidget* content, QVBoxLayout& column);
     void Draw();
-    void PlaceBesideOwner();
-    void KeepOnScreen();
     void Reflow();
     bool HandToBoard(const QKeyEvent& press);
 
-    QWidget* FOwner;
     const TSpinGame& FGame;
     TTableKeys& FKeys;
-    const QWidget& FOwnerBoard; // the main window's board, which the window opens beside
     QScrollArea* FScroll = nullptr;
     std::vector<QBoxLayout*> FFlowingRows; // side by side when wide, stacked when narrow
     TNumbersBoard* FBoard = nullptr;

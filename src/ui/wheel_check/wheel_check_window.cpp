@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,6 +41,10 @@ namespace {
 
 constexpr int kPollMilliseconds = 50;
 constexpr std::size_t kPreviewRows = 8;
+// The contents scroll below their size; narrower or shorter than the least size, the sources'
+// buttons and the verdict would be scrolled out of sight.
+constexpr QSize kStartSize{900, 700};
+constexpr QSize kLeastSize{560, 360};
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -128,6 +131,8 @@ TWheelCheckWindow::TWheelCheckWindow(QWidget* owner, const TSpinGame& game)
     connect(FTimer, &QTimer::timeout, this, &TWheelCheckWindow::Poll);
     Settle(Text("Откройте файл со списком результатов, перетащите его сюда, вставьте список из "
                 "буфера обмена или добавьте результаты этой игры."));
+    setMinimumSize(kLeastSize);
+    resize(kStartSize);
 }
 
 QWidget* TWheelCheckWindow::BuildSources() {
@@ -260,15 +265,8 @@ QWidget* TWheelCheckWindow::BuildResults() {
     return box;
 }
 
-// On the owner's screen, within its free area however small the screen or large the scale.
+// Where it was last, in front, with the focus.
 void TWheelCheckWindow::Open() {
-    if (!isVisible()) {
-        const QScreen* screen =
-            parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-        const QRect free = screen->availableGeometry();
-        resize(std::min(900, free.width() - 40), std::min(700, free.height() - 60));
-        move(free.center() - rect().center());
-    }
     show();
     raise();
     activateWindow();

@@ -39,8 +39,10 @@ class TWheelCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // The owner is the main window, which the window opens beside.
     TWheelCheckWindow(QWidget* owner, const TSpinGame& game);
 
+    // Shows the window where it was last and gives it the focus.
     void Open();
     // A file as Open… or a drop takes it: a CSV table shows its preview first.
     void TakeFile(const QString& path);

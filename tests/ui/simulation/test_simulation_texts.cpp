@@ -56,6 +56,15 @@ void TSimulationTextsTest::numbersInWords_data() {
     row("a million and one", ui::SpinCount(1'000'001), "1_000_001 спин");
     row("a million and eleven", ui::SpinCount(1'000'011), "1_000_011 спинов");
     row("caption", ui::RunCaption({20'000, 13, 42}), "20_000 спинов, игры по 13 спинов, зерно 42");
+    // After "по" a count ending in one is dative, as "по 1 спину" and "по 21 спину" are said.
+    row("caption, one", ui::RunCaption({20'000, 1, 42}),
+        "20_000 спинов, игры по 1 спину, зерно 42");
+    row("caption, twenty-one", ui::RunCaption({20'000, 21, 42}),
+        "20_000 спинов, игры по 21 спину, зерно 42");
+    row("caption, eleven", ui::RunCaption({20'000, 11, 42}),
+        "20_000 спинов, игры по 11 спинов, зерно 42");
+    row("caption, two", ui::RunCaption({20'000, 2, 42}),
+        "20_000 спинов, игры по 2 спина, зерно 42");
     row("cells", ui::ThresholdCells(FiguresOf(10'000, 2'000, 1'000), 51).join(QLatin1Char('|')),
         "2_000|20,0|50,00 (47,81–52,19)|0,00");
     row("no bets", ui::ThresholdCells(FiguresOf(10'000, 0, 0), 66).join(QLatin1Char('|')),

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The statistics window on a real screen of each size the program must fit
-// (run once per screen, see CMakeLists.txt): F2 opens it with its whole frame
-// inside the available area and clear of the main window's board where the
-// screen has room, with the numbers and the advice's scorecard in view, and F2
-// closes it again; made as large as the screen, the numbers keep their height
+// The statistics window's parts on a real screen of each size the program must fit (run once per
+// screen, see CMakeLists.txt): F2 opens it with the numbers in view, and on a full HD screen the
+// advice's scorecard under them too; made as large as the screen, the numbers keep their height
 // and the tables follow them in view.
 #include "form_fixture.h"
 #include "keyboard.h"
@@ -48,11 +46,11 @@ class TStatsScreensTest : public TStartedFormTest {
     Q_OBJECT
 
 private slots:
-    void opensBesideTheBoardAndClosesByF2();
+    void opensWithTheScorecardUnderTheNumbers();
     void filledToTheScreenTheTablesFollowTheNumbers();
 };
 
-void TStatsScreensTest::opensBesideTheBoardAndClosesByF2() {
+void TStatsScreensTest::opensWithTheScorecardUnderTheNumbers() {
     Form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Form()));
     Press(Form(), QKeyCombination(Qt::Key_F2));
@@ -61,34 +59,10 @@ void TStatsScreensTest::opensBesideTheBoardAndClosesByF2() {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
     const QRect room = Form().screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                  .arg(frame.x())
-                                                  .arg(frame.y())
-                                                  .arg(frame.width())
-                                                  .arg(frame.height())));
-    const QWidget* board = Control<QWidget>(Form(), "Panel1");
-    QVERIFY(!frame.intersects(QRect(board->mapToGlobal(QPoint(0, 0)), board->size())));
-    QVERIFY(window->width() >= window->minimumWidth());
-    // The numbers always; on a full HD screen the scorecard under them too, without scrolling.
     QVERIFY2(InView(*window, window->Board()), qPrintable(Where(window->Board())));
     if (room.width() >= 1920 && room.height() >= 1080) {
         QVERIFY2(InView(*window, window->Advice()), qPrintable(Where(window->Advice())));
     }
-    Press(Form(), QKeyCombination(Qt::Key_F2));
-    QVERIFY(!window->isVisible());
-    Press(Form(), QKeyCombination(Qt::Key_F2));
-    QVERIFY(window->isVisible());
-    window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-    Press(*window, QKeyCombination(Qt::Key_F2)); // from the statistics window itself
-    QVERIFY(!window->isVisible());
-    // Minimised, it is brought back rather than closed.
-    Press(Form(), QKeyCombination(Qt::Key_F2));
-    window->showMinimized();
-    Press(Form(), QKeyCombination(Qt::Key_F2));
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->isMinimized());
 }
 
 // The numbers never grow taller than their figures need, however large the window: what it has

@@ -335,6 +335,9 @@ void TWheelCheckWindowTest::controlsAndChartsAreNamed() {
 void TWheelCheckWindowTest::longStatisticsWrapAndKeepThePValuesInSight() {
     ClickTiles(Form(), {32, 15, 19});
     ui::TWheelCheckWindow& window = Opened();
+    // As wide as it would like to be: it opens narrower where it would cover the main window's
+    // advice.
+    window.resize(900, 700);
     QSignalSpy settled(&window, &ui::TWheelCheckWindow::settled);
     window.AddGame();
     CHECKED(WaitSettled(window, settled));

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The windows the main window opens, on a real screen of each size the program must fit (run once
+// per screen, see CMakeLists.txt): each opens on the main window's screen with its whole frame
+// inside the available area, clear of the board where the screen has room, clear of the advice
+// and of the windows opened before it where it has more; each is a window of its own that closes
+// with the main window.
+#include "added_windows.h"
+#include "form_fixture.h"
+#include "keyboard.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <vector>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+QRect GlobalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+QString Described(const QRect& frame) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TAddedWindow)
+
+class TFormWindowsTest : public TStartedFormTest {
+    Q_OBJECT
+
+protected:
+    void Started() override { CHECKED(ActivateForm()); }
+
+    void ActivateForm() {
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    }
+
+    // Opens the window by its key at the board, the main window in front; checks.
+    QWidget* Open(const TAddedWindow& added) {
+        Press(Form(), QKeyCombination(added.Key));
+        auto* window = Control<QWidget>(Form(), added.Name);
+        if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
+            return nullptr;
+        }
+        QCoreApplication::processEvents(); // the frame checked once the window is shown
+        return window;
+    }
+
+    QRect Room() const { return Form().screen()->availableGeometry(); }
+    // A screen of 1366 x 768 or more leaves room beside the board, 1920 x 1080 beside its advice.
+    bool RoomFor(QSize size) const {
+        return Room().width() >= size.width() && Room().height() >= size.height();
+    }
+
+    // Inside the main window's screen, clear of the board and the advice where it has room.
+    void ExpectPlaced(const QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(Room().contains(frame), qPrintable(Described(frame)));
+        QCOMPARE(window.screen(), Form().screen());
+        if (RoomFor({1366, 768})) {
+            QVERIFY2(!frame.intersects(GlobalRect(*Control<QWidget>(Form(), "Panel1"))),
+                     qPrintable(Described(frame)));
+        }
+        if (RoomFor({1920, 1080})) {
+            for (const char* advice : {"GroupBox3", "Panel39"}) {
+                QVERIFY2(!frame.intersects(GlobalRect(*Control<QWidget>(Form(), advice))),
+                         qPrintable(Described(frame)));
+            }
+        }
+    }
+
+private slots:
+    void eachOpensBesideTheMainWindow_data();
+    void eachOpensBesideTheMainWindow();
+    void openedTogetherTheyKeepClearOfEachOther();
+    void eachIsAWindowOfItsOwnThatClosesWithTheMainWindow_data();
+    void eachIsAWindowOfItsOwnThatClosesWithTheMainWindow();
+};
+
+void TFormWindowsTest::eachOpensBesideTheMainWindow_data() {
+    QTest::addColumn<TAddedWindow>("added");
+    QTest::newRow("statistics, F2") << kStatistics;
+    QTest::newRow("advisor check, F3") << kSimulation;
+    QTest::newRow("wheel check, F4") << kWheelCheck;
+}
+
+void TFormWindowsTest::eachOpensBesideTheMainWindow() {
+    QFETCH(TAddedWindow, added);
+    const QWidget* window = Open(added);
+    QVERIFY(window != nullptr);
+    CHECKED(ExpectPlaced(*window));
+}
+
+// Each placed where the ones before it stood, on a screen with room for two beside the board.
+void TFormWindowsTest::openedTogetherTheyKeepClearOfEachOther() {
+    std::vector<const QWidget*> opened;
+    for (const TAddedWindow& added : kAddedWindows) {
+        const QWidget* window = Open(added);
+        QVERIFY(window != nullptr);
+        CHECKED(ExpectPlaced(*window), added.Name);
+        if (RoomFor({1920, 1080}) && opened.size() == 1) {
+            QVERIFY(!window->frameGeometry().intersects(opened.front()->frameGeometry()));
+        }
+        opened.push_back(window);
+        CHECKED(ActivateForm());
+    }
+    for (const QWidget* window : opened) {
+        QVERIFY(window->isVisible());
+    }
+}
+
+void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow_data() {
+    eachOpensBesideTheMainWindow_data();
+}
+
+// The desktop keeps it above neither window (no transient parent, an owned window on Windows),
+// so that either comes in front when clicked.
+void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow() {
+    QFETCH(TAddedWindow, added);
+    QWidget* window = Open(added);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->parentWidget(), &Form());
+    QCOMPARE(window->windowType(), Qt::Window);
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    Form().close();
+    QVERIFY(!window->isVisible());
+}
+
+QUINTARO_TEST_MAIN(TFormWindowsTest)
+#include "test_form_windows.moc"
