@@ -168,8 +168,7 @@ void OpenStatisticsFirstTime(benchmark::State& state, TForm1& form) {
     }
     auto& board = *form.findChild<quintaro::ui::TBoardPanel*>(QStringLiteral("Panel1"));
     for (auto _ : state) {
-        auto window =
-            std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, board.Keys());
+        auto window = std::make_unique<quintaro::ui::TStatisticsWindow>(&form, game, board.Keys());
         window->Open();
         QImage canvas(window->size(), QImage::Format_RGB32);
         window->render(&canvas);

@@ -78,6 +78,7 @@ set(QUINTARO_TOOLKIT_TRANSLATION /usr/share/qt6/translations/qtbase_ru.qm)
 if(NOT EXISTS ${QUINTARO_TOOLKIT_TRANSLATION})
     message(FATAL_ERROR "${QUINTARO_TOOLKIT_TRANSLATION} is missing: install qt6-translations-l10n")
 endif()
+# Named in full: into a folder not made yet, a path ending in a slash would become the file.
 foreach(folder IN ITEMS src tests/ui)
     configure_file(${QUINTARO_TOOLKIT_TRANSLATION}
                    ${PROJECT_BINARY_DIR}/${folder}/translations/qtbase_ru.qm COPYONLY)

@@ -44,7 +44,11 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     WireControls();
     WireKeys();
     MakeJournal();
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The window's layout gives the menu bar the height it takes at the window's width, which in
+    // Windows' own style is a row more than its size hint: the client area keeps its height.
+    const int menuHeight = menuBar()->heightForWidth(kClientWidth);
+    resize(kClientWidth,
+           kClientHeight + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
 }
 
 void TForm1::WireControls() {

@@ -112,10 +112,10 @@ void TFormMenuTest::entriesAreNamedWithTheirKeys() {
                      QStringLiteral("Проверка колеса…"), QStringLiteral("Вести журнал…"),
                      QStringLiteral("Остановить журнал"), QStringLiteral("Сохранить игру…"),
                      QStringLiteral("Справка")}));
-    QCOMPARE(keys, (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"),
-                                QStringLiteral("Ctrl+C"), QStringLiteral("F3"),
-                                QStringLiteral("F4"), QString(), QString(), QString(),
-                                QStringLiteral("F1")}));
+    QCOMPARE(keys,
+             (QStringList{QStringLiteral("F2"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+C"),
+                          QStringLiteral("F3"), QStringLiteral("F4"), QString(), QString(),
+                          QString(), QStringLiteral("F1")}));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
     QVERIFY(spoken != nullptr);
     QCOMPARE(spoken->childCount(), captions.size());

@@ -25,7 +25,6 @@ const QString kBanner = QStringLiteral(":/banner.jpg");
 const QSize kBannerSize{160, 600};
 // The background's size as the window opens: its whole client area.
 const QSize kOpeningSize{999, 547};
-constexpr bool kBuildPreparesStretches = QUINTARO_PREPARED_STRETCHES;
 // The banner's control, where the shipped banner is shown.
 const QSize kBannerShown{161, 497};
 
@@ -113,7 +112,8 @@ void TFittedPictureTest::followsItsSize() {
 
 // The build's copies of the pictures the window opens with hold exactly the stretch the controls
 // would make themselves: a copy made from another picture, by another stretch or in another byte
-// order shows here, before any grab of the window.
+// order shows here, before any grab of the window. A cross build's copies come from the tool built
+// for the build machine, so here the target's own decoder and toolkit check the build machine's.
 void TFittedPictureTest::preparedStretchIsTheStretchItSpares_data() {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
@@ -126,10 +126,6 @@ void TFittedPictureTest::preparedStretchIsTheStretchItSpares() {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
     const QImage prepared = ui::PreparedStretch(resource, size);
-    if (!kBuildPreparesStretches) {
-        QVERIFY(prepared.isNull());
-        QSKIP("a cross build stretches at run time");
-    }
     QVERIFY(!prepared.isNull());
     QCOMPARE(prepared.format(), QImage::Format_RGB32);
     QCOMPARE(prepared, ui::StretchedImage(ui::LoadScreenImage(resource), size));
@@ -158,9 +154,7 @@ void TFittedPictureTest::shippedBannerComesPrepared_data() {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<QSize>("shownAt");
     QTest::addColumn<QSize>("pictureSize");
-    // A cross build prepared nothing, so there the file is decoded too.
-    const QSize prepared = kBuildPreparesStretches ? kBannerShown : kBannerSize;
-    QTest::newRow("shipped, at its control's size") << false << kBannerShown << prepared;
+    QTest::newRow("shipped, at its control's size") << false << kBannerShown << kBannerShown;
     QTest::newRow("shipped, at scale 2") << false << kBannerShown * 2 << kBannerSize;
     QTest::newRow("shipped, no size given") << false << QSize() << kBannerSize;
     QTest::newRow("same length, one byte else") << true << kBannerShown << kBannerSize;
