@@ -6,6 +6,7 @@
 #include "ui/board/board.h"
 #include "ui/form_commands.h"
 #include "ui/kit/table_keys.h"
+#include "ui/kit/tool_tips.h"
 #include "ui/menu_bar.h"
 
 #include <QAction>
@@ -75,7 +76,7 @@ const std::vector<TFormCommand>& TForm1::Commands() {
 // The board takes the focus, so that the table's keys work from the start and
 // a click on any tile brings them back from a text box.
 void TForm1::WireKeys() {
-    FControls.Panel1->setToolTip(BoardKeysHint(Commands()));
+    FControls.Panel1->setToolTip(WrappedTip(BoardKeysHint(Commands())));
     FControls.Panel1->setFocus();
     for (const TFormCommand& command : Commands()) {
         if ((command.Places & (kWindowKeys | kGameKeys)) != 0) {

@@ -23,7 +23,7 @@ namespace {
 constexpr int kTextLines = 6;
 constexpr int kProblemLines = 8;       // of the 50 bad tokens shown, the rest scroll
 constexpr int kWidthInCharacters = 80; // the preview and the reason beside it without wrapping
-constexpr int kSummaryLines = 2;
+constexpr int kSummaryLines = 3;
 
 // The text box takes a bounded head of what is pasted into it too, as the
 // dialog takes of the clipboard.

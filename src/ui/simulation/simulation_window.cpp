@@ -5,6 +5,7 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/progress_bar.h"
 #include "ui/kit/readable_widgets.h"
+#include "ui/kit/tool_tips.h"
 #include "ui/simulation/setting_box.h"
 #include "ui/simulation/simulation_chart.h"
 #include "ui/simulation/simulation_run.h"
@@ -101,7 +102,7 @@ TSettingBox* TSimulationWindow::AddSetting(QBoxLayout* row, const char* caption,
     auto* range = new QLabel(box->RangeText(), this);
     range->setObjectName(QString::fromLatin1(name) + QStringLiteral("Range"));
     range->setFont(MakeFont(TFace::MsSansSerif, 11));
-    box->setToolTip(range->text());
+    box->setToolTip(WrappedTip(range->text()));
     box->setAccessibleDescription(range->text());
     auto* block = new QGridLayout;
     block->addWidget(label, 0, 0);
@@ -196,7 +197,7 @@ QWidget* TSimulationWindow::BuildTable() {
     FTable->setSelectionMode(QAbstractItemView::SingleSelection);
     FTable->setTabKeyNavigation(false); // Tab leaves the table; the arrows move inside it
     FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FTable->horizontalHeader()->setStretchLastSection(true);
+    FTable->horizontalHeader()->setStretchLastSection(false); // scrolls rather than cuts a column
     FTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Choosing a threshold's row shows its bankroll.
     connect(FTable, &QTableWidget::currentCellChanged, this,

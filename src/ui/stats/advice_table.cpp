@@ -2,13 +2,13 @@
 // The "Советы" table, its scope switch and its sentence.
 #include "ui/stats/advice_table.h"
 
+#include "ui/kit/tool_tips.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/figure_words.h"
 #include "ui/stats/stats_texts.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -78,10 +78,8 @@ TFigureTable* BuildScoreTable(QWidget* parent, const QString& name) {
     table->setObjectName(QStringLiteral("StatsAdviceTable"));
     for (int column = 0; column < table->columnCount(); ++column) {
         table->horizontalHeaderItem(column)->setToolTip(
-            QString::fromUtf8(kScoreColumns[static_cast<std::size_t>(column)].Hint));
+            WrappedTip(QString::fromUtf8(kScoreColumns[static_cast<std::size_t>(column)].Hint)));
     }
-    // The range is the widest figure; the other columns share what is left.
-    table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     return table;
 }
 
@@ -112,8 +110,8 @@ QHBoxLayout* TAdviceTable::BuildScopes() {
     FSinceStart = ScopeButton(this, "С начала работы", "StatsAdviceSinceStart");
     FWholeJournal = ScopeButton(this, "Весь журнал", "StatsAdviceJournal");
     FWholeJournal->setEnabled(false);
-    FWholeJournal->setToolTip(
-        QString::fromUtf8("Все игры журнала, который ведётся: по порогам, записанным в журнале"));
+    FWholeJournal->setToolTip(WrappedTip(
+        QString::fromUtf8("Все игры журнала, который ведётся: по порогам, записанным в журнале")));
     auto* group = new QButtonGroup(this);
     FThisGame->setChecked(true);
     for (QRadioButton* scope : {FThisGame, FSinceStart, FWholeJournal}) {
@@ -136,8 +134,8 @@ void TAdviceTable::HintRow(int row, const TScoreRow& figures) {
     const QString hint = FTable->verticalHeaderItem(row)->text() + QStringLiteral(": ") + sentence;
     for (int column = 0; column < FTable->columnCount(); ++column) {
         QTableWidgetItem* cell = FTable->item(row, column);
-        if (cell->toolTip() != hint) {
-            cell->setToolTip(hint);
+        if (cell->data(Qt::AccessibleDescriptionRole).toString() != hint) {
+            cell->setToolTip(WrappedTip(hint));
             cell->setData(Qt::AccessibleDescriptionRole, hint);
         }
     }

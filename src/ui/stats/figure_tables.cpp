@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace quintaro::ui {
@@ -85,7 +86,9 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     setTabKeyNavigation(false); // Tab walks the window, the arrows walk the table
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Sized here, to the figures, whenever they or the table's width change.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
     // Fixed rows: a header sized to its contents measures every row again
     // for each cell set, and the tables are set whole after every result.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -96,10 +99,12 @@ TFigureTable::TFigureTable(QWidget* parent, const QString& name, const QStringLi
     for (int row = 0; row < rowCount(); ++row) {
         SetRow(row, QStringList(columnCount(), QString()));
     }
+    MeasureColumns();
     new TKeptViewport(this); // painted again only when a cell changes
 }
 
 void TFigureTable::SetRow(int row, const QStringList& cells) {
+    bool resized = false;
     for (int column = 0; column < cells.size(); ++column) {
         QTableWidgetItem* cell = item(row, column);
         if (cell == nullptr) {
@@ -110,9 +115,98 @@ void TFigureTable::SetRow(int row, const QStringList& cells) {
         }
         // Most cells read the same after a result (the fair shares always):
         // setting them again would only repaint them.
-        if (cell->text() != cells[column]) {
-            cell->setText(cells[column]);
+        if (cell->text() == cells[column]) {
+            continue;
         }
+        cell->setText(cells[column]);
+        // Only the cell is measured again, and the column's need follows it.
+        if (!FCellWidths.empty()) {
+            const int before = ColumnNeed(column);
+            FCellWidths[CellPlace(row, column)] = CellWidth(row, column);
+            resized = resized || ColumnNeed(column) != before;
+        }
+    }
+    if (resized) {
+        updateGeometry();
+        SpreadColumns();
+    }
+}
+
+std::size_t TFigureTable::CellPlace(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount()) +
+           static_cast<std::size_t>(column);
+}
+
+// As the table measures a column to fit it: the cell's delegate and the grid line. The same
+// text takes the same width in every cell, and a game's cells show few texts: each is measured
+// once.
+int TFigureTable::CellWidth(int row, int column) const {
+    const QModelIndex index = model()->index(row, column);
+    const QString text = index.data().toString();
+    const auto known = FTextWidths.constFind(text);
+    if (known != FTextWidths.cend()) {
+        return *known;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int width =
+        itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
+    FTextWidths.insert(text, width);
+    return width;
+}
+
+// What the column's caption and its widest figure take.
+int TFigureTable::ColumnNeed(int column) const {
+    int need = FCaptionWidths[static_cast<std::size_t>(column)];
+    for (int row = 0; row < rowCount(); ++row) {
+        need = std::max(need, FCellWidths[CellPlace(row, column)]);
+    }
+    return need;
+}
+
+int TFigureTable::ColumnsNeed() const {
+    int need = 0;
+    for (int column = 0; column < static_cast<int>(FCaptionWidths.size()); ++column) {
+        need += ColumnNeed(column);
+    }
+    return need;
+}
+
+void TFigureTable::MeasureColumns() {
+    FTextWidths.clear();
+    FCaptionWidths.resize(static_cast<std::size_t>(columnCount()));
+    FCellWidths.resize(CellPlace(rowCount(), 0));
+    for (int column = 0; column < columnCount(); ++column) {
+        FCaptionWidths[static_cast<std::size_t>(column)] =
+            horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rowCount(); ++row) {
+            FCellWidths[CellPlace(row, column)] = CellWidth(row, column);
+        }
+    }
+    updateGeometry();
+    SpreadColumns();
+}
+
+// Every column gets what it needs and an equal share of the rest.
+void TFigureTable::SpreadColumns() {
+    const int spare = std::max(0, viewport()->width() - ColumnsNeed());
+    const int columns = static_cast<int>(FCaptionWidths.size());
+    for (int column = 0; column < columns; ++column) {
+        const int share = spare / columns + (column < spare % columns ? 1 : 0);
+        horizontalHeader()->resizeSection(column, ColumnNeed(column) + share);
+    }
+}
+
+void TFigureTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    SpreadColumns();
+}
+
+// Another face or style measures every text anew.
+void TFigureTable::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        MeasureColumns();
     }
 }
 
@@ -125,22 +219,23 @@ void TFigureTable::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
-// Every row in sight: the tables are short and never scroll.
+// Every row in sight and every column whole: the tables are short and never scroll.
 QSize TFigureTable::sizeHint() const {
     const int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth() +
                        rowCount() * verticalHeader()->defaultSectionSize();
-    return {QTableWidget::sizeHint().width(), height};
+    const int width = verticalHeader()->sizeHint().width() + 2 * frameWidth() + ColumnsNeed();
+    return {width, height};
 }
 
 // The header's captions are measured in the style's own font only once the
 // table is shown, and the height follows them.
 void TFigureTable::showEvent(QShowEvent* event) {
     QTableWidget::showEvent(event);
-    updateGeometry();
+    MeasureColumns();
 }
 
 QSize TFigureTable::minimumSizeHint() const {
-    return {QTableWidget::minimumSizeHint().width(), sizeHint().height()};
+    return sizeHint();
 }
 
 TFigureTable* BuildSetTable(QWidget* parent, TNumberGroup group, const QString& name) {

@@ -2,6 +2,7 @@
 // A table cell's mark set at each result and its tooltip written when asked.
 #include "ui/stats/hinted_cell.h"
 
+#include "ui/kit/tool_tips.h"
 #include "ui/stats/figure_words.h"
 
 #include <QBrush>
@@ -24,7 +25,11 @@ bool IsOutside(const TCellFigure& figure, int spins) {
 } // namespace
 
 QVariant THintedCell::data(int role) const {
-    if (FFigure && (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
+    // A reader is told the hint as one sentence; the tooltip shows it in short lines.
+    if (FFigure && role == Qt::ToolTipRole) {
+        return WrappedTip(HintText());
+    }
+    if (FFigure && role == Qt::AccessibleDescriptionRole) {
         return HintText();
     }
     return QTableWidgetItem::data(role);

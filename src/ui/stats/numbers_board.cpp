@@ -6,7 +6,9 @@
 #include "ui/kit/colours.h"
 #include "ui/kit/focus_frame.h"
 #include "ui/kit/fonts.h"
+#include "ui/kit/tool_tips.h"
 #include "ui/stats/figure_hints.h"
+#include "ui/stats/number_colours.h"
 #include "ui/stats/stats_texts.h"
 
 #include <QGridLayout>
@@ -28,9 +30,21 @@ constexpr int kMarkWidth = 3;
 // The marks' ring round the cell's edge, two frames wide: the figures stay
 // inside it, so that no frame ever crosses them.
 constexpr int kMarkRing = 2 * kMarkWidth + 2;
-// Lime, which means nothing else in the window: yellow is the last result's,
-// and the wheel's arcs have their own colours.
-const QColor kMostSeenColour{0x60, 0xFF, 0x60};
+// The number stands out; its hits and its wait stand under it, each on a line
+// of its own, so that a cell as narrow as the least board still holds them
+// with digits 10 pixels high.
+constexpr int kNumberPixels = 17;
+constexpr int kFiguresPixels = 14;
+// A mark's sample in the legend: large enough for both frames, no taller
+// than two lines of its words.
+constexpr int kSampleSide = 20;
+// The widest figures a cell shows.
+constexpr char kWidestNumber[] = "36";
+constexpr char kWidestFigure[] = "×88";
+
+QFont NumberFont() {
+    return MakeFont(TFace::ArialNarrow, kNumberPixels, {.Bold = true});
+}
 
 // Each mark is a frame of its own colour and line in the ring, so that a
 // cell can carry both.
@@ -44,13 +58,13 @@ struct TMarkLook {
 };
 
 const std::array kMarkLooks{
-    TMarkLook{&TNumberMarks::MostSeen, kMostSeenColour, Qt::SolidLine, 0, "чаще всего",
+    TMarkLook{&TNumberMarks::MostSeen, kNumberColours.MostSeenFrame, Qt::SolidLine, 0, "чаще всего",
               &MostSeenLegend},
-    TMarkLook{&TNumberMarks::LongestAbsent, kWhite, Qt::DashLine, kMarkWidth + 1,
-              "дольше всего не было", &LongestAbsentLegend},
+    TMarkLook{&TNumberMarks::LongestAbsent, kNumberColours.LongestAbsentFrame, Qt::DashLine,
+              kMarkWidth + 1, "дольше всего не было", &LongestAbsentLegend},
 };
 
-constexpr char kFiguresLegend[] = "×N — выпадений, справа — спинов назад, «—» — не было";
+constexpr char kFiguresLegend[] = "×N — выпадений, под ним — спинов назад, «—» — не было";
 
 void PaintMark(QPainter& painter, const QRect& cell, const TMarkLook& look) {
     QPen pen(look.Colour, kMarkWidth, look.Line);
@@ -90,7 +104,7 @@ void PlaceCell(QGridLayout& grid, QWidget* cell, int number) {
 class TMarkSample : public QWidget {
 public:
     TMarkSample(QWidget* parent, const TMarkLook& look) : QWidget(parent), FLook(look) {
-        setFixedSize(kMinimumCell * 2 / 3, kMinimumCell * 2 / 3);
+        setFixedSize(kSampleSide, kSampleSide);
     }
 
 protected:
@@ -110,6 +124,7 @@ QWidget* BuildLegend(QWidget* parent, std::vector<QLabel*>& counted) {
     auto* legend = new QWidget(parent);
     auto* column = new QVBoxLayout(legend);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     for (const TMarkLook& look : kMarkLooks) {
         auto* row = new QHBoxLayout;
         row->addWidget(new TMarkSample(legend, look));
@@ -132,8 +147,10 @@ QWidget* BuildLegend(QWidget* parent, std::vector<QLabel*>& counted) {
 
 TNumberCell::TNumberCell(QWidget* parent, int number) : QLabel(parent), FNumber(number) {
     setObjectName(QStringLiteral("StatsNumber%1").arg(number));
-    setMinimumSize(kMinimumCell, kMinimumCell);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Wider with the window, but never taller than its figures need, so that
+    // the tables below the board stay in view; the zero takes the height of
+    // the three rows it spans.
+    setSizePolicy(QSizePolicy::Expanding, number == 0 ? QSizePolicy::Ignored : QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     InstallHintedLabelAccessibility();
     Show({}, {});
@@ -161,7 +178,7 @@ QString TNumberCell::Hint() const {
 // The tooltip is written when it is to be shown, not at every result.
 bool TNumberCell::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Hint(), this);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), WrappedTip(Hint()), this);
         return true;
     }
     return QLabel::event(event);
@@ -171,10 +188,28 @@ QRect TNumberCell::TextArea() const {
     return rect().adjusted(kMarkRing, kMarkRing, -kMarkRing, -kMarkRing);
 }
 
+QFont TNumberCell::FiguresFont() {
+    return MakeFont(TFace::ArialNarrow, kFiguresPixels);
+}
+
+// A row's cell: the widest figures, the three lines and the marks' ring round them.
+QSize TNumberCell::sizeHint() const {
+    const QFontMetrics number(NumberFont());
+    const QFontMetrics figures(FiguresFont());
+    const int text = std::max(number.horizontalAdvance(QString::fromUtf8(kWidestNumber)),
+                              figures.horizontalAdvance(QString::fromUtf8(kWidestFigure)));
+    return {std::max(kMinimumCell, text + 2 * kMarkRing + 2),
+            number.height() + 2 * figures.height() + 2 * kMarkRing};
+}
+
+QSize TNumberCell::minimumSizeHint() const {
+    return sizeHint();
+}
+
 void TNumberCell::PaintCell(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect cell = rect();
-    painter.fillRect(cell, TileColour(WheelEntry(FNumber).TileColour));
+    painter.fillRect(cell, kNumberColours.Face(WheelEntry(FNumber).TileColour));
     for (const TMarkLook& look : kMarkLooks) {
         if (FMarks.*look.Flag) {
             PaintMark(painter, cell, look);
@@ -183,19 +218,25 @@ void TNumberCell::PaintCell(QPainter& painter) const {
     if (FMarks.Unusual) {
         PaintUnusualMark(painter, cell);
     }
-    // The figures only inside the ring, clipped there at any size.
+    // The figures only inside the ring, clipped there at any size: the
+    // number, its hits and its wait, one under the other in the middle.
     const QRect text = TextArea();
     painter.setClipRect(text);
-    const int side = std::min(text.width(), text.height());
-    painter.setPen(kWhite);
-    painter.setFont(MakeFont(TFace::ArialNarrow, side / 2, {.Bold = true}));
-    const QRect upper = text.adjusted(0, 0, 0, -text.height() * 2 / 5);
-    painter.drawText(upper, Qt::AlignCenter, QString::number(FNumber));
-    painter.setFont(MakeFont(TFace::ArialNarrow, std::max(8, side / 3)));
-    const QRect lower = text.adjusted(0, text.height() * 3 / 5, 0, 0);
-    painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("×%1").arg(FFigures.Hits));
-    painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, ShortSpinsAgo(FFigures.SpinsSince));
+    painter.setPen(kNumberColours.Figures);
+    const QFont numberFont = NumberFont();
+    const QFont figuresFont = FiguresFont();
+    const QFontMetrics number(numberFont);
+    const QFontMetrics figures(figuresFont);
+    QRect line(text.left(), text.center().y() - (number.height() + 2 * figures.height()) / 2,
+               text.width(), number.height());
+    painter.setFont(numberFont);
+    painter.drawText(line, Qt::AlignCenter, QString::number(FNumber));
+    painter.setFont(figuresFont);
+    for (const QString& figure :
+         {QStringLiteral("×%1").arg(FFigures.Hits), ShortSpinsAgo(FFigures.SpinsSince)}) {
+        line = QRect(line.left(), line.bottom() + 1, line.width(), figures.height());
+        painter.drawText(line, Qt::AlignCenter, figure);
+    }
 }
 
 // Kept as a picture until the figures change: the window is often painted

@@ -39,6 +39,11 @@ public:
     QString Hint() const override;
     // Where the figures are drawn: inside the ring the marks are drawn in.
     QRect TextArea() const;
+    // The face of the hits and the wait, the smallest figures drawn.
+    static QFont FiguresFont();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,7 +3,7 @@
 #include "ui/stats/results_line.h"
 
 #include "game/wheel_table.h"
-#include "ui/kit/colours.h"
+#include "ui/stats/number_colours.h"
 
 #include <QAccessible>
 #include <QStringList>
@@ -17,7 +17,7 @@ const QColor kZeroText{0x00, 0x60, 0x00};
 
 QString ResultText(int number, bool last) {
     const TTileColour colour = WheelEntry(number).TileColour;
-    const QColor text = colour == TTileColour::Green ? kZeroText : TileColour(colour);
+    const QColor text = colour == TTileColour::Green ? kZeroText : kNumberColours.Face(colour);
     const QString shown =
         last ? QStringLiteral("<b><u>[%1]</u></b>").arg(number) : QString::number(number);
     return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(text.name(), shown);

@@ -22,8 +22,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -34,9 +36,7 @@ namespace {
 // Beside the main window's board on a 1920 x 1080 screen; the contents
 // scroll below their least size, which fits below the board on 1366 x 768.
 constexpr QSize kStartSize{660, 940};
-constexpr QSize kLeastSize{640, 320}; // the numbers board, a scroll bar beside it
-// Narrower than this, the rows of the window stand one above the other.
-constexpr int kSideBySideWidth = 1000;
+constexpr int kLeastWidth = 640; // the numbers board, a scroll bar beside it
 
 struct TSetTableLook {
     TNumberGroup Group;
@@ -136,6 +136,15 @@ QPushButton* SimulationButton(TStatisticsWindow* window) {
     return button;
 }
 
+// How wide a row's parts are at their least, side by side.
+int SideBySideWidth(const QBoxLayout& row) {
+    int width = 0;
+    for (int item = 0; item < row.count(); ++item) {
+        width += row.itemAt(item)->minimumSize().width();
+    }
+    return width + std::max(0, row.count() - 1) * row.spacing();
+}
+
 } // namespace
 
 TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTableKeys& keys)
@@ -147,35 +156,50 @@ TStatisticsWindow::TStatisticsWindow(QWidget* owner, const TSpinGame& game, TTab
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(MakeFont(TFace::MsSansSerif, 12));
     BuildContent();
-    setMinimumSize(kLeastSize);
+    // At its least, the window still shows the numbers whole.
+    const QMargins margins = FScroll->widget()->layout()->contentsMargins();
+    setMinimumSize(kLeastWidth,
+                   FBoard->parentWidget()->sizeHint().height() + margins.top() + margins.bottom());
     resize(kStartSize);
 }
 
 // The contents scroll in the window rather than clip it: it may be smaller
-// than they would like on a small screen.
+// than they would like on a small screen. The numbers come first with the
+// advice's scorecard right under them, the part a player looks for: both are
+// in view at the window's first size. Extra height goes below everything, so
+// that no part grows taller than its figures need.
 void TStatisticsWindow::BuildContent() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("StatsScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("StatsScroll"));
+    FScroll->setWidgetResizable(true);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget(FScroll);
+    FScroll->setWidget(content);
+    outer->addWidget(FScroll);
     auto* column = new QVBoxLayout(content);
     auto* top = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* numbers = new QVBoxLayout;
     FBoard = new TNumbersBoard(content);
+    numbers->addWidget(Section(content, FBoard->accessibleName(), FBoard));
+    FAdvice = new TAdviceTable(content);
+    numbers->addWidget(Section(content, FAdvice->accessibleName(), FAdvice));
+    numbers->addStretch();
+    top->addLayout(numbers, 2);
     FWheel = new TWheelView(content);
-    top->addWidget(Section(content, FBoard->accessibleName(), FBoard), 5);
-    top->addWidget(Section(content, FWheel->accessibleName(), WithLegend(content, FWheel)), 3);
-    column->addLayout(top, 1);
+    top->addWidget(Section(content, FWheel->accessibleName(), WithLegend(content, FWheel)), 1,
+                   Qt::AlignTop);
+    column->addLayout(top);
     column->addLayout(BuildTables(content));
     BuildResults(content, *column);
+    column->addStretch(1);
     FFlowingRows = {top, FTablesRow};
 }
 
+// The figures' tables in two columns side by side, or one above the other
+// when the window is narrow.
 QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
     FTablesRow = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* left = new QVBoxLayout;
@@ -197,7 +221,6 @@ QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
     right->addStretch();
     FTablesRow->addLayout(left, 1);
     FTablesRow->addLayout(right, 1);
-    FTablesRow->addLayout(BuildAdviceColumn(content), 1);
     return FTablesRow;
 }
 
@@ -216,16 +239,6 @@ void TStatisticsWindow::BuildResults(QWidget* content, QVBoxLayout& column) {
     lastRow->addWidget(honest, 1);
     lastRow->addWidget(SimulationButton(this));
     column.addLayout(lastRow);
-}
-
-// The advice's scorecard, a third column beside the figures' tables, or
-// below them when the window is narrow.
-QVBoxLayout* TStatisticsWindow::BuildAdviceColumn(QWidget* content) {
-    auto* column = new QVBoxLayout;
-    FAdvice = new TAdviceTable(content);
-    column->addWidget(Section(content, FAdvice->accessibleName(), FAdvice));
-    column->addStretch();
-    return column;
 }
 
 void TStatisticsWindow::Open() {
@@ -268,15 +281,21 @@ void TStatisticsWindow::Draw() {
     FAdvice->Show(FGame.AdviceScore());
     FResultsCaption->setText(ResultsCaptionText(FGame.Results()));
     FResults->Show(FGame.Results());
+    Reflow(); // wider figures may no longer fit side by side
     emit drawn();
 }
 
-// Side by side where the window is wide enough for it, one above the other
-// where it is not.
+// Side by side where the window is wide enough for a row's parts at their
+// least widths, one above the other where it is not. The room is reckoned
+// with a scroll bar beside the contents, which the window may well need.
 void TStatisticsWindow::Reflow() {
-    const QBoxLayout::Direction direction =
-        width() >= kSideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    const QWidget* content = FScroll->widget();
+    const QMargins margins = content->layout()->contentsMargins();
+    const int room = width() - FScroll->verticalScrollBar()->sizeHint().width() - margins.left() -
+                     margins.right();
     for (QBoxLayout* row : FFlowingRows) {
+        const QBoxLayout::Direction direction =
+            SideBySideWidth(*row) <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
         if (row->direction() != direction) {
             row->setDirection(direction);
         }

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace quintaro::ui {
@@ -58,7 +59,6 @@ protected:
 
 private:
     void BuildContent();
-    QVBoxLayout* BuildAdviceColumn(QWidget* content);
     QBoxLayout* BuildTables(QWidget* content);
     void BuildResults(QWidget* content, QVBoxLayout& column);
     void Draw();
@@ -67,6 +67,7 @@ private:
 
     const TSpinGame& FGame;
     TTableKeys& FKeys;
+    QScrollArea* FScroll = nullptr;
     std::vector<QBoxLayout*> FFlowingRows; // side by side when wide, stacked when narrow
     TNumbersBoard* FBoard = nullptr;
     TWheelView* FWheel = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/kit/colours.h"
 #include "ui/kit/focus_frame.h"
 #include "ui/kit/fonts.h"
+#include "ui/stats/number_colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kPocketDegrees = 360.0 / kWheelSize;
 constexpr int kMinimumSide = 320;
+constexpr int kLargestSide = 560;
 
 // Radii as parts of half the widget's side, from the hub out.
 struct TWheelRadii {
@@ -81,7 +83,7 @@ void PaintPocket(QPainter& painter, const TGeometry& wheel, const TWheelPicture&
     const TWheelPocket& pocket = picture.Pockets[place];
     const double from = PocketAngle(static_cast<double>(place) - 0.5);
     const double to = from + kPocketDegrees;
-    const QColor colour = TileColour(WheelEntry(pocket.Number).TileColour);
+    const QColor colour = kNumberColours.Face(WheelEntry(pocket.Number).TileColour);
     const QPainterPath ring =
         Band(wheel.Centre, wheel.At(kRadii.RingInner), wheel.At(kRadii.RingOuter), from, to);
     painter.setPen(QPen(kSilver, 1));
@@ -162,6 +164,10 @@ TWheelView::TWheelView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(policy);
     setFocusPolicy(Qt::TabFocus);
     SetFace(*this, kGreen);
+}
+
+int TWheelView::heightForWidth(int width) const {
+    return std::min(width, kLargestSide);
 }
 
 QSize TWheelView::sizeHint() const {

@@ -28,7 +28,8 @@ public:
     const TWheelPicture& Picture() const { return FPicture; }
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
+    // As tall as it is wide, up to a height that leaves the tables below it in view.
+    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "game/wheel_layout.h"
 #include "ui/kit/colours.h"
+#include "ui/kit/tool_tips.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include <QAccessibleWidget>
@@ -123,7 +124,7 @@ TDeviationChart::TDeviationChart(QWidget* parent, const char* objectName,
 void TDeviationChart::Show(const TDeviations& deviations, const QString& description) {
     FDeviations = deviations;
     setAccessibleDescription(description);
-    setToolTip(description);
+    setToolTip(WrappedTip(description));
     update();
 }
 

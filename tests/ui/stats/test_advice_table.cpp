@@ -48,6 +48,11 @@ constexpr int kBlackRow = 0;
 constexpr int kHighRow = 5;
 constexpr int kTotalRow = 6;
 
+// A tooltip read as one sentence: it shows its words in short lines.
+QString Unwrapped(const QString& tip) {
+    return QString(tip).replace(u'\n', u' ');
+}
+
 QString Description(QObject* object) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Description);
@@ -163,7 +168,7 @@ void TAdviceTableTest::numberHintGivesWhatAFairWheelGives() {
     const QPoint inside(cell.width() / 2, cell.height() / 2);
     QHelpEvent help(QEvent::ToolTip, inside, cell.mapToGlobal(inside));
     QApplication::sendEvent(const_cast<ui::TNumberCell*>(&cell), &help);
-    QTRY_COMPARE(QToolTip::text(), hint);
+    QTRY_COMPARE(Unwrapped(QToolTip::text()), hint);
     QToolTip::hideText();
     QVERIFY(!cell.Marks().Unusual);
     // A new game of as many results, without 17, tells of the new game.
@@ -181,17 +186,17 @@ void TAdviceTableTest::figuresOutsideTheirRangeAreMarked() {
     }
     const auto* dozens = Control<ui::TFigureTable>(Window(), "StatsDozens");
     const QString outside = QString::fromUtf8("Это вне обычных пределов.");
-    QVERIFY(dozens->item(0, 0)->toolTip().endsWith(outside)); // 1-12, not seen
-    QVERIFY(dozens->item(1, 0)->toolTip().endsWith(outside)); // 13-24, every time
+    QVERIFY(Unwrapped(dozens->item(0, 0)->toolTip()).endsWith(outside)); // 1-12, not seen
+    QVERIFY(Unwrapped(dozens->item(1, 0)->toolTip()).endsWith(outside)); // 13-24, every time
     QVERIFY(dozens->item(0, 0)->background().style() != Qt::NoBrush);
     QCOMPARE(dozens->item(0, 0)->data(Qt::AccessibleDescriptionRole).toString(),
-             dozens->item(0, 0)->toolTip());
+             Unwrapped(dozens->item(0, 0)->toolTip()));
     // The fair share is no count and is never marked.
-    QVERIFY(dozens->item(0, 2)->toolTip().endsWith(QString::fromUtf8("12 из 37.")));
+    QVERIFY(Unwrapped(dozens->item(0, 2)->toolTip()).endsWith(QString::fromUtf8("12 из 37.")));
     QCOMPARE(dozens->item(0, 2)->background().style(), Qt::NoBrush);
     // Black's current run, the second row of the runs: a fair wheel rarely
     // gives more than five blacks in a row.
-    QCOMPARE(Control<ui::TFigureTable>(Window(), "StatsRuns")->item(1, 0)->toolTip(),
+    QCOMPARE(Unwrapped(Control<ui::TFigureTable>(Window(), "StatsRuns")->item(1, 0)->toolTip()),
              QString::fromUtf8("Чёрное, сейчас: 10. Серия сейчас на честном колесе обычно 0–5, "
                                "в среднем 0,9. Это вне обычных пределов."));
     Form().Button3Click(); // a new game marks nothing
@@ -200,12 +205,14 @@ void TAdviceTableTest::figuresOutsideTheirRangeAreMarked() {
 }
 
 void TAdviceTableTest::readoutGroupsSayHowToReadThem() {
-    QCOMPARE(Control<QGroupBox>(Form(), "GroupBox1")->toolTip(),
-             QString::fromUtf8(ui::kProbabilityHint));
-    QCOMPARE(Control<QGroupBox>(Form(), "GroupBox2")->toolTip(),
-             QString::fromUtf8(ui::kStatisticsHint));
-    QCOMPARE(Control<QGroupBox>(Form(), "GroupBox3")->toolTip(),
-             QString::fromUtf8(ui::kAdvisorHint));
+    // A screen reader is told each hint as written, the tooltip shows it in short lines.
+    for (const auto& [name, hint] :
+         {std::pair{"GroupBox1", ui::kProbabilityHint}, std::pair{"GroupBox2", ui::kStatisticsHint},
+          std::pair{"GroupBox3", ui::kAdvisorHint}}) {
+        auto* group = Control<QGroupBox>(Form(), name);
+        QCOMPARE(Description(group), QString::fromUtf8(hint));
+        QCOMPARE(Unwrapped(group->toolTip()), QString::fromUtf8(hint));
+    }
     // The slider keeps its own.
     QCOMPARE(Control<QSlider>(Form(), "TrackBar1")->toolTip(),
              QStringLiteral("БОЛЬШЕ ПРОГНОЗОВ <---> ВЫШЕ ТОЧНОСТЬ"));
