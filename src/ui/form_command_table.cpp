@@ -20,37 +20,37 @@ namespace {
 
 // Every command of the window, one row each, in the order the tooltip lists them and the menus
 // show them. A new command is a row here.
+QList<QKeySequence> Key(Qt::Key key) {
+    return {QKeySequence(key)};
+}
+
+// Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
 std::vector<TFormCommand> BuildCommands() {
     const QList<QKeySequence> undo = KeysOf(QKeySequence::Undo, {});
     const QList<QKeySequence> redo =
         KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)});
     const QList<QKeySequence> paste = KeysOf(QKeySequence::Paste, {});
     const QList<QKeySequence> copy = KeysOf(QKeySequence::Copy, {});
-    const QList<QKeySequence> f2{QKeySequence(Qt::Key_F2)};
-    const QList<QKeySequence> f3{QKeySequence(Qt::Key_F3)};
-    const QList<QKeySequence> f4{QKeySequence(Qt::Key_F4)};
-    const QList<QKeySequence> f10{QKeySequence(Qt::Key_F10)};
     const QList<QKeySequence> help = KeysOf(QKeySequence::HelpContents, {});
-    // Text boxes keep their own undo, redo, copy and paste: those are the game's keys only.
     // clang-format off
     return {
         {"UndoAction", nullptr, nullptr, undo, nullptr, "отмена", &TForm1::Undo, kGameKeys},
         {"RedoAction", nullptr, nullptr, redo, "Ctrl+Y", "повтор", &TForm1::Redo, kGameKeys},
         // The menu bar it opens is the main window's alone.
-        {"MenuAction", nullptr, nullptr, f10, nullptr, "строка меню", &TForm1::OpenMenu,
-         kWindowKeys | kMainWindowOnly},
-        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", f2, nullptr, "статистика",
-         &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
+        {"MenuAction", nullptr, nullptr, Key(Qt::Key_F10), nullptr, "строка меню",
+         &TForm1::OpenMenu, kWindowKeys | kMainWindowOnly},
+        {"StatisticsAction", "StatisticsEntry", "Подробная статистика", Key(Qt::Key_F2), nullptr,
+         "статистика", &TForm1::ShowStatistics, kWindowKeys | kBoardMenu},
         // The board's menu opens itself (Menu, Shift+F10): listed only.
         {nullptr, nullptr, nullptr, {}, "Shift+F10", "меню поля", nullptr, 0},
         {"PasteAction", "PasteEntry", "Вставить результаты…", paste, nullptr, "вставка",
          &TForm1::PasteResults, kGameKeys | kBoardMenu},
         {"CopyAction", "CopyEntry", "Копировать результаты", copy, nullptr, "копия",
          &TForm1::CopyResults, kGameKeys | kBoardMenu},
-        {"SimulationAction", "SimulationEntry", "Проверка советника", f3, nullptr,
+        {"SimulationAction", "SimulationEntry", "Проверка советника", Key(Qt::Key_F3), nullptr,
          "проверка советника", &TForm1::ShowSimulation, kWindowKeys | kBoardMenu},
-        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", f4, nullptr, "проверка колеса",
-         &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
+        {"WheelCheckAction", "WheelCheckEntry", "Проверка колеса…", Key(Qt::Key_F4), nullptr,
+         "проверка колеса", &TForm1::ShowWheelCheck, kWindowKeys | kBoardMenu},
         {nullptr, "JournalEntry", "Вести журнал…", {}, nullptr, nullptr, &TForm1::KeepJournal,
          kBoardMenu | kOtherWindows},
         {nullptr, "StopJournalEntry", "Остановить журнал", {}, nullptr, nullptr,
