@@ -139,7 +139,10 @@ std::string CleanTableName(std::string_view name) {
 
 std::string FormatJournalLine(const TJournalLine& line) {
     std::string out = line.Time + ',';
-    AppendField(out, (NeedsTextMark(line.Table) ? "'" : "") + CleanTableName(line.Table));
+    // Built by appending: MinGW's GCC 12 takes a literal put before a moved string for an overrun.
+    std::string table = NeedsTextMark(line.Table) ? std::string("'") : std::string();
+    table += CleanTableName(line.Table);
+    AppendField(out, table);
     out += ',';
     out += JournalEventName(line.Event);
     out += ',';

@@ -66,8 +66,9 @@ TEST(JournalFormat, AnyChangedByteMakesTheLineUnreadable) {
         changed[at] = static_cast<char>(changed[at] ^ 0x01);
         EXPECT_EQ(ParseJournalLine(changed), std::nullopt) << changed;
         EXPECT_EQ(ParseJournalLine(text.substr(0, at)), std::nullopt) << at;
-        std::string longer = text;
-        longer.insert(at, "7");
+        std::string longer = text.substr(0, at);
+        longer += '7';
+        longer += text.substr(at);
         EXPECT_EQ(ParseJournalLine(longer), std::nullopt) << longer;
     }
 }
@@ -101,7 +102,7 @@ TEST(JournalFormat, TableNamesAreCleanedToOneShortLine) {
         {"\n\n", ""},
         {std::string(kLongestTableName + 10, 'x'), std::string(kLongestTableName, 'x')},
         // Cut at a whole character: "ж" is two bytes, and the cap falls inside the fiftieth.
-        {"a" + Repeated("ж", 60), "a" + Repeated("ж", 49)},
+        {std::string("a").append(Repeated("ж", 60)), std::string("a").append(Repeated("ж", 49))},
     };
     for (const auto& [name, clean] : cases) {
         EXPECT_EQ(CleanTableName(name), clean) << name;
