@@ -65,7 +65,10 @@ QTableWidget* MakeTable(const char* name, const char* accessibleName) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
+    // No column is stretched to the table's width: a stretched last column is squeezed to the
+    // style's least section width when the others fill the table, and its wrapped text outgrows
+    // the row measured before. Each column keeps the width its contents were given; the table
+    // scrolls sideways where they are wider than it.
     // A wrapped cell's row is as tall as its lines at the width its column has now.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
@@ -90,6 +93,7 @@ void FillTable(QTableWidget& table, const TTextTable& text) {
     for (int column = 0; column < table.columnCount(); ++column) {
         table.setColumnWidth(column, std::min(table.columnWidth(column), widest));
     }
+    table.resizeRowsToContents();
 }
 
 bool IsCsvName(const QString& path) {
