@@ -12,9 +12,9 @@ namespace quintaro {
 
 TScratchFolder::TScratchFolder() {
     static std::atomic<int> counter{0};
-    std::random_device seed;
+    std::random_device entropy;
     FPath = std::filesystem::temp_directory_path() /
-            ("quintaro-journal-" + std::to_string(seed()) + "-" + std::to_string(++counter));
+            ("quintaro-journal-" + std::to_string(entropy()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(FPath);
 }
 
