@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Finds and installs the toolkit's Russian translation.
+// Finds and installs the toolkit's Russian translation, and the few words it lacks.
 #include "ui/desktop/toolkit_language.h"
+
+#include "ui/desktop/toolkit_gaps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +18,8 @@ bool InstallToolkitTranslation(QCoreApplication& application) {
             .filePath(QString::fromLatin1(kTranslationFolderName)),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath),
     };
-    // Owned by the application, so that it lives as long as every window that asks it.
+    // Owned by the application, so that they live as long as every window that asks them.
+    QCoreApplication::installTranslator(new TToolkitGaps(&application));
     auto* translator = new QTranslator(&application);
     for (const QString& folder : folders) {
         if (translator->load(name, folder)) {

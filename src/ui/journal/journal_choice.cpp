@@ -2,7 +2,7 @@
 // The program's own ways of asking for a file to save a game to, and of remembering the journal.
 #include "ui/journal/journal_choice.h"
 
-#include <QFileDialog>
+#include "ui/kit/file_dialogs.h"
 
 namespace quintaro::ui {
 
@@ -12,9 +12,10 @@ QString DefaultTableName() {
 
 TSaveChooser SaveDialogChooser() {
     return [](QWidget* owner) {
-        return QFileDialog::getSaveFileName(
-            owner, QString::fromUtf8("Сохранить игру"), QString(),
-            QString::fromUtf8("Журнал CSV (*.csv);;Список результатов (*.txt)"));
+        return AskForFile(
+            owner, {.Title = QString::fromUtf8("Сохранить игру"),
+                    .Filter = QString::fromUtf8("Журнал CSV (*.csv);;Список результатов (*.txt)"),
+                    .Save = true});
     };
 }
 

@@ -3,9 +3,9 @@
 #include "ui/journal/journal_dialog.h"
 
 #include "journal/journal_format.h"
+#include "ui/kit/file_dialogs.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,9 +74,11 @@ void TJournalDialog::Browse() {
     const QString start = FPath->text().isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                               : FPath->text();
-    const QString path = QFileDialog::getSaveFileName(this, Text("Файл журнала"), start,
-                                                      Text("Журналы CSV (*.csv);;Все файлы (*)"),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = AskForFile(this, {.Title = Text("Файл журнала"),
+                                           .Filter = Text("Журналы CSV (*.csv);;Все файлы (*)"),
+                                           .Start = start,
+                                           .Save = true,
+                                           .AskToReplace = false});
     if (!path.isEmpty()) {
         FPath->setText(path);
     }

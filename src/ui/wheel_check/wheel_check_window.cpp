@@ -2,6 +2,7 @@
 // The wheel check window: its reading on a worker, its verdict, charts and tables.
 #include "ui/wheel_check/wheel_check_window.h"
 
+#include "ui/kit/file_dialogs.h"
 #include "ui/kit/progress_bar.h"
 #include "ui/kit/readable_widgets.h"
 #include "ui/wheel_check/deviation_charts.h"
@@ -15,7 +16,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -281,8 +281,8 @@ void TWheelCheckWindow::ChooseFile() {
         return;
     }
     const QString path =
-        QFileDialog::getOpenFileName(this, Text("Открыть список результатов"), QString(),
-                                     Text("Списки результатов (*.txt *.csv *.tsv);;Все файлы (*)"));
+        AskForFile(this, {.Title = Text("Открыть список результатов"),
+                          .Filter = Text("Списки результатов (*.txt *.csv *.tsv);;Все файлы (*)")});
     if (!path.isEmpty()) {
         TakeFile(path);
     }

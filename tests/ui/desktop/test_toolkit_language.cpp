@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The toolkit's own words in Russian: a text box's context menu, a message box's buttons and the
-// wheel check's Open dialog, as the player meets them.
+// wheel check's Open dialog, as the player meets them; the dialog's columns whole, and the
+// words the toolkit's translation lacks ("Folder") in Russian too.
 #include "form_fixture.h"
+#include "kit/text_fit.h"
 #include "test_registry.h"
 
 #include "ui/Unit1.h"
@@ -9,13 +11,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <memory>
 
@@ -71,6 +79,7 @@ private slots:
     void textBoxMenusReadRussian();
     void messageBoxButtonsReadRussian();
     void openDialogReadsRussian();
+    void openDialogShowsItsColumnsWholeInRussian();
 };
 
 void TToolkitLanguageTest::textBoxMenusReadRussian() {
@@ -118,6 +127,46 @@ void TToolkitLanguageTest::openDialogReadsRussian() {
     for (const char* english : {"Look in:", "File name:", "Cancel", "Open"}) {
         QVERIFY2(!texts.contains(QLatin1String(english)), english);
     }
+}
+
+// A folder and a file with a long name: the dialog opens in the working folder, its detail view
+// names the folder's type in Russian and cuts no header, name, type or date.
+void TToolkitLanguageTest::openDialogShowsItsColumnsWholeInRussian() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Вечер")));
+    QFile file(folder.filePath(QStringLiteral("результаты.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("17 0 5\n");
+    file.close();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    // A player's larger desktop font: the dialog's own widths were made for a smaller one.
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    Form().ShowWheelCheck();
+    QStringList types;
+    QStringList cut{QStringLiteral("not looked at")};
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view != nullptr);
+        dialog->setViewMode(QFileDialog::Detail);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        QTest::qWait(50); // the columns are fitted once the folder is read
+        for (int row = 0; row < 2; ++row) {
+            types << view->model()->index(row, 2, view->rootIndex()).data().toString();
+        }
+        cut = CutTexts(*dialog).filter(QRegularExpression(QStringLiteral("^treeView")));
+        dialog->reject();
+    });
+    qobject_cast<QAbstractButton*>(WidgetNamed("OpenFileButton"))->click();
+    QDir::setCurrent(before);
+    QApplication::setFont(font);
+    QVERIFY2(types.contains(QStringLiteral("Папка")), qPrintable(types.join(" | ")));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 QUINTARO_TEST_MAIN(TToolkitLanguageTest)
