@@ -4,6 +4,7 @@
 // closed by Esc, beside the board; its links all lead somewhere and the keyboard reaches every
 // section; a screen reader finds it; its version is the project's, and it spells the table's
 // sides and groups as the windows do.
+#include "added_windows.h"
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
@@ -11,7 +12,6 @@
 #include "game/tallies.h"
 #include "game/wheel_layout.h"
 #include "ui/guide/guide_window.h"
-#include "ui/stats/statistics_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -34,7 +34,6 @@ using namespace quintaro::test;
 namespace {
 
 const QKeyCombination kF1{Qt::Key_F1};
-const QKeyCombination kF2{Qt::Key_F2};
 
 ui::TGuideWindow* Guide(const QWidget& form) {
     return Control<ui::TGuideWindow>(form, "GuideWindow");
@@ -149,8 +148,12 @@ void TGuideWindowTest::madeOnFirstUseAndOpenedByF1() {
 
 void TGuideWindowTest::openedFromEveryPlaceOffered_data() {
     QTest::addColumn<QString>("place");
-    QTest::newRow("the board's menu") << QStringLiteral("menu");
-    QTest::newRow("F1 in the statistics window") << QStringLiteral("statistics");
+    QTest::addColumn<int>("window");
+    QTest::newRow("the board's menu") << QStringLiteral("menu") << -1;
+    for (std::size_t window = 0; window < kAddedWindows.size(); ++window) {
+        QTest::addRow("F1 in %s", kAddedWindows[window].Name)
+            << QStringLiteral("window") << static_cast<int>(window);
+    }
 }
 
 void TGuideWindowTest::openedFromEveryPlaceOffered() {
@@ -164,12 +167,18 @@ void TGuideWindowTest::openedFromEveryPlaceOffered() {
         QCOMPARE(entry->shortcut(), QKeySequence(QKeySequence::HelpContents));
         entry->trigger();
     } else {
-        Press(Form(), kF2);
-        auto* statistics = Control<ui::TStatisticsWindow>(Form(), "StatisticsWindow");
-        QVERIFY(QTest::qWaitForWindowExposed(statistics));
-        statistics->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), statistics);
-        QTest::keyClick(statistics, Qt::Key_F1);
+        // F1 where the focus rests in the window: a control with no key of its own for it.
+        QFETCH(int, window);
+        const TAddedWindow& added = kAddedWindows[static_cast<std::size_t>(window)];
+        Press(Form(), QKeyCombination(added.Key));
+        auto* opened = Control<QWidget>(Form(), added.Name);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        opened->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), opened);
+        auto* plain = Control<QWidget>(*opened, added.Plain);
+        QVERIFY(plain != nullptr);
+        plain->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(plain, Qt::Key_F1);
     }
     QVERIFY(Guide(Form()) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Guide(Form())));
