@@ -57,7 +57,8 @@ void TForm1::CopyResults() {
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(ResultListText(results)));
-    FControls.Panel1->ShowNote(QStringLiteral("Скопировано: ") + CountOfResults(results.Size()));
+    FControls.Panel1->ShowNote(QStringLiteral("Скопировано: ") +
+                               CountOf(results.Size(), TNoun::Result));
 }
 
 } // namespace quintaro::ui

@@ -52,13 +52,11 @@ QString JournalStateText(const QString& path, const TJournalState& state) {
                                  "«Вести журнал…».");
     }
     QString text = QString::fromUtf8("Журнал ") + Shown(path) +
-                   QString::fromUtf8(" снова записывается: дописано с опозданием ") +
-                   CountOf(static_cast<int>(state.Late), "запись", "записи", "записей") +
-                   QString::fromUtf8(".");
+                   QString::fromUtf8(" снова записывается; дописано с опозданием: ") +
+                   CountOf(state.Late, TNoun::Entry) + QString::fromUtf8(".");
     if (state.Lost > 0) {
-        text += QString::fromUtf8(" Не вошли, и журнал это отметил: ") +
-                CountOf(static_cast<int>(state.Lost), "запись", "записи", "записей") +
-                QString::fromUtf8(".");
+        text += QString::fromUtf8(" Не вошло, и журнал это отметил: ") +
+                CountOf(state.Lost, TNoun::Entry) + QString::fromUtf8(".");
     }
     return text;
 }

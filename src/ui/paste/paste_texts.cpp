@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <climits>
 
 namespace quintaro::ui {
 
@@ -26,7 +25,7 @@ QString Preview(const TResultList& list, const TPastePlan& plan, bool newGame) {
     if (numbers.empty()) {
         return QString::fromUtf8("Нет результатов: вставьте или впишите номера от 0 до 36.");
     }
-    QString text = CountOfResults(numbers.size()) + QStringLiteral(": ");
+    QString text = CountOf(numbers.size(), TNoun::Result) + QStringLiteral(": ");
     text +=
         numbers.size() == 1
             ? QString::number(numbers.front())
@@ -48,8 +47,8 @@ QStringList BadTokenLines(const TResultList& list) {
                           Ordinal(static_cast<int>(token.Place)));
     }
     if (list.BadTokenCount > list.BadTokens.size()) {
-        const int more = static_cast<int>(list.BadTokenCount - list.BadTokens.size());
-        lines << QString::fromUtf8("…и ещё ") + CountOf(more, "ошибка", "ошибки", "ошибок");
+        lines << QString::fromUtf8("…и ещё ") +
+                     CountOf(list.BadTokenCount - list.BadTokens.size(), TNoun::Error);
     }
     return lines;
 }
@@ -59,10 +58,11 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
         plan.Room == 0
             ? QString::fromUtf8("В игре нет места: в ней уже %1.").arg(OutOfLimit(kMoveLimit))
             : QString::fromUtf8("В игре есть место ещё на %1, а в списке %2.")
-                  .arg(CountOfResults(plan.Room))
+                  .arg(CountOf(plan.Room, TNoun::Result, TCountCase::Accusative))
                   .arg(listSize);
     if (!plan.FitsNewGame) {
-        line += QString::fromUtf8(" Игра вмещает не больше %1.").arg(CountOfResults(kMoveLimit));
+        line += QString::fromUtf8(" Игра вмещает не больше %1.")
+                    .arg(CountOf(kMoveLimit, TNoun::Result, TCountCase::Genitive));
     }
     return line;
 }
@@ -74,8 +74,7 @@ QString ReasonText(const TPasteVerdict& verdict) {
         return {};
     case TPasteFault::BadTokens:
         return QString::fromUtf8("OK недоступна: исправьте или удалите ") +
-               CountOf(static_cast<int>(verdict.List().BadTokenCount), "ошибку", "ошибки",
-                       "ошибок") +
+               CountOf(verdict.List().BadTokenCount, TNoun::Error, TCountCase::Accusative) +
                QString::fromUtf8(" в списке.");
     case TPasteFault::NoResults:
         return QString::fromUtf8("OK недоступна: в списке нет номеров.");
@@ -128,10 +127,10 @@ QString LeftOutLine(qsizetype leftOut) {
     if (leftOut == 0) {
         return {};
     }
+    const auto count = static_cast<std::uint64_t>(leftOut);
     return QString::fromUtf8("Вставлено только начало буфера обмена: ещё ") +
-           CountOf(static_cast<int>(std::min<qsizetype>(leftOut, INT_MAX)), "знак", "знака",
-                   "знаков") +
-           QString::fromUtf8(" не вошли.");
+           CountOf(count, TNoun::Character) +
+           QString::fromUtf8(EndsInOne(count) ? " не вошёл." : " не вошли.");
 }
 
 QString NormalisedPaste(const QString& text) {

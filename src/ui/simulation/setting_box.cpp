@@ -78,8 +78,7 @@ int Clamped(const TTyped& typed, int low, int high) {
 QString TypedNumberText(const TTyped& typed) {
     const auto count = static_cast<int>(typed.Digits.size());
     if (count > kMostQuotedDigits) {
-        return QString::fromUtf8("число из ") + QString::number(count) + QLatin1Char(' ') +
-               Plural(count, "цифры", "цифр", "цифр");
+        return QString::fromUtf8("число из ") + CountOf(count, TNoun::Digit, TCountCase::Genitive);
     }
     const qlonglong magnitude = typed.Digits.toLongLong();
     return GroupedNumber(typed.Negative ? -magnitude : magnitude);

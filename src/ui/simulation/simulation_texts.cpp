@@ -49,13 +49,6 @@ QString ThresholdList(const std::vector<int>& thresholds) {
     return names.join(QStringLiteral(", "));
 }
 
-// After "по" a count ending in one takes the dative ("по 21 спину"), any other the accusative
-// ("по 2 спина", "по 90 спинов").
-QString SpinCountAfterPo(std::int64_t spins) {
-    return GroupedNumber(spins) + QLatin1Char(' ') +
-           Plural(static_cast<int>(spins % 100), "спину", "спина", "спинов");
-}
-
 } // namespace
 
 QString PercentText(double share) {
@@ -63,8 +56,7 @@ QString PercentText(double share) {
 }
 
 QString SpinCount(std::int64_t spins) {
-    return GroupedNumber(spins) + QLatin1Char(' ') +
-           Plural(static_cast<int>(spins % 100), "спин", "спина", "спинов");
+    return CountOf(spins, TNoun::Spin);
 }
 
 QStringList ThresholdColumns() {
@@ -85,13 +77,14 @@ QStringList ThresholdCells(const TSimulationFigures& figures, int threshold) {
 
 QString RunCaption(const TSimulationSettings& settings) {
     return SpinCount(settings.Spins) + QString::fromUtf8(", игры по ") +
-           SpinCountAfterPo(settings.GameLength) + QString::fromUtf8(", зерно ") +
-           QString::number(settings.RunNumber);
+           CountOf(settings.GameLength, TNoun::Spin, TCountCase::Each) +
+           QString::fromUtf8(", зерно ") + QString::number(settings.RunNumber);
 }
 
 QString RunSentence(const TSimulationFigures& figures) {
-    const QString opening =
-        QString::fromUtf8("За ") + SpinCount(figures.Settings.Spins) + QLatin1Char(' ');
+    const QString opening = QString::fromUtf8("За ") +
+                            CountOf(figures.Settings.Spins, TNoun::Spin, TCountCase::Accusative) +
+                            QLatin1Char(' ');
     const TSimulationSummary summary = Summarise(figures);
     if (!summary.AnyBets) {
         return opening + QString::fromUtf8(
@@ -124,7 +117,8 @@ QString ChartDescription(const TSimulationFigures& figures, int curveThreshold) 
            PercentText(kFairWinShare) + QString::fromUtf8(" (18 из 37). Банк при пороге ") +
            QString::number(curveThreshold) + QString::fromUtf8(": ") +
            GroupedNumber(judged.Units()) + QString::fromUtf8(" ед. после ") +
-           SpinCount(figures.Settings.Spins) + QString::fromUtf8(", ожидаемое ") +
+           CountOf(figures.Settings.Spins, TNoun::Spin, TCountCase::Genitive) +
+           QString::fromUtf8(", ожидаемое ") +
            GroupedNumber(std::llround(static_cast<double>(judged.Bets) * kFairUnitsPerBet)) +
            QString::fromUtf8(" ед.");
 }

@@ -22,19 +22,18 @@ QString RangeOf(const TUsualRange& range) {
                : QString::number(range.Low) + QChar(kDash) + QString::number(range.High);
 }
 
+// "за 40 спинов": every sentence counts the game's spins after "за".
 QString SpinsWords(int spins) {
-    return CountOf(spins, "спин", "спина", "спинов");
+    return CountOf(spins, TNoun::Spin, TCountCase::Accusative);
 }
 
 // The word of each figure, counted by the range's upper end: "0–3 раза".
 QString RangeWords(TFigureKind kind, const TUsualRange& range) {
-    if (kind == TFigureKind::Hits) {
-        return RangeOf(range) + QLatin1Char(' ') + Plural(range.High, "раз", "раза", "раз");
-    }
     if (kind == TFigureKind::CurrentRun || kind == TFigureKind::LongestRun) {
         return RangeOf(range);
     }
-    return RangeOf(range) + QLatin1Char(' ') + Plural(range.High, "спин", "спина", "спинов");
+    const TNoun counted = kind == TFigureKind::Hits ? TNoun::Time : TNoun::Spin;
+    return RangeOf(range) + QLatin1Char(' ') + NounAfter(range.High, counted);
 }
 
 // Indexed by TFigureKind: %1 the game's spins, %2 the usual range, %3 the mean.
@@ -78,9 +77,7 @@ QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins) {
     if (kind == TFigureKind::SpinsSince && range.High >= spins) {
         return Filled(range.Low == 0 ? kAnyWaitUsual : kNotSeenUsual, SpinsWords(spins),
                       // "не меньше 2 спинов": the count after "не меньше" takes the genitive.
-                      QString::number(range.Low) + QLatin1Char(' ') +
-                          Plural(range.Low, "спина", "спинов", "спинов"),
-                      mean);
+                      CountOf(range.Low, TNoun::Spin, TCountCase::Genitive), mean);
     }
     return Filled(kKindWords[static_cast<std::size_t>(kind)], SpinsWords(spins),
                   RangeWords(kind, range), mean);
@@ -90,9 +87,10 @@ QString UnusualLegendText(int spins) {
     if (spins == 0) {
         return QString::fromUtf8("вне обычных пределов честного колеса");
     }
-    return QString::fromUtf8("вне обычных пределов — на честном колесе за ") + SpinsWords(spins) +
-           QString::fromUtf8(" так выходят в среднем ") +
-           DecimalText(ExpectedNumbersOutside(spins)) + QString::fromUtf8(" числа из 37");
+    // The mean, a fraction, stands after its noun: "0,8 из 37" asks no agreement of a verb.
+    return QString::fromUtf8("вне обычных пределов; на честном колесе за ") + SpinsWords(spins) +
+           QString::fromUtf8(" таких чисел в среднем ") +
+           DecimalText(ExpectedNumbersOutside(spins)) + QString::fromUtf8(" из 37");
 }
 
 const QString& ExpectationFor(TFigureKind kind, int favourable, int spins) {

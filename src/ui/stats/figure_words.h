@@ -27,8 +27,8 @@ const QString& ExpectationFor(TFigureKind kind, int favourable, int spins);
 inline constexpr char kOutsideWords[] = "Это вне обычных пределов.";
 
 // The legend of the out-of-range mark, honest about how often a fair wheel
-// makes it too: "вне обычных пределов; и на честном колесе за 40 спинов за
-// них выходят в среднем 0,8 числа из 37".
+// makes it too: "вне обычных пределов; на честном колесе за 40 спинов таких
+// чисел в среднем 0,8 из 37".
 QString UnusualLegendText(int spins);
 
 // The scorecard's sentence for its total row: "Советы угадали 14 из 29 (48 %).

@@ -12,7 +12,14 @@ namespace quintaro::ui {
 namespace {
 
 QString NumbersText(int count) {
-    return CountOf(count, "число", "числа", "чисел");
+    return CountOf(count, TNoun::Number);
+}
+
+// The tie's numbers and what they did, the verb agreeing with the count: "ещё 21 число выпало",
+// "ещё 20 чисел выпали".
+QString NumbersThat(int count, const char* didOne, const char* didMany) {
+    return NumbersText(count) + QLatin1Char(' ') +
+           QString::fromUtf8(EndsInOne(count) ? didOne : didMany);
 }
 
 // "чаще всего: 3 числа", and the tie left out after it.
@@ -35,10 +42,10 @@ QString MarkLegend(const char* mark, const TTableFigures& figures, std::size_t m
 
 QString MostSeenLegend(const TTableFigures& figures) {
     const TTieLeftOut& tie = figures.MostSeenLeftOut;
-    const QString leftOut = tie.Count == 0
-                                ? QString()
-                                : QString::fromUtf8("ещё ") + NumbersText(tie.Count) +
-                                      QString::fromUtf8(" выпали ") + TimesText(tie.Figure);
+    const QString leftOut = tie.Count == 0 ? QString()
+                                           : QString::fromUtf8("ещё ") +
+                                                 NumbersThat(tie.Count, "выпало", "выпали") +
+                                                 QLatin1Char(' ') + TimesText(tie.Figure);
     return MarkLegend("чаще всего", figures, figures.MostSeen.size(), leftOut);
 }
 
@@ -46,17 +53,16 @@ QString LongestAbsentLegend(const TTableFigures& figures) {
     const TTieLeftOut& tie = figures.LongestAbsentLeftOut;
     QString leftOut;
     if (tie.Count > 0) {
-        // Each branch a whole text: string sums of different shapes do not meet in a ?:.
-        leftOut = tie.NeverSeen
-                      ? QString(QString::fromUtf8("не выпадали: ") + NumbersText(tie.Count))
-                      : QString(NumbersText(tie.Count) + QString::fromUtf8(" не было ") +
-                                SpinsText(tie.Figure));
+        leftOut = NumbersThat(tie.Count, "не выпадало", "не выпадали");
+        if (!tie.NeverSeen) {
+            leftOut += QLatin1Char(' ') + SpinsText(tie.Figure);
+        }
     }
     return MarkLegend("дольше всего не было", figures, figures.LongestAbsent.size(), leftOut);
 }
 
 QString TimesText(int hits) {
-    return CountOf(hits, "раз", "раза", "раз");
+    return CountOf(hits, TNoun::Time);
 }
 
 QString SpinsAgoText(const TSpinsSince& since) {
@@ -66,11 +72,11 @@ QString SpinsAgoText(const TSpinsSince& since) {
     if (*since == 0) {
         return QString::fromUtf8("только что");
     }
-    return CountOf(*since, "спин", "спина", "спинов") + QString::fromUtf8(" назад");
+    return CountOf(*since, TNoun::Spin) + QString::fromUtf8(" назад");
 }
 
 QString SpinsText(int spins) {
-    return CountOf(spins, "спин", "спина", "спинов");
+    return CountOf(spins, TNoun::Spin);
 }
 
 QString SharePercentText(int percent) {

@@ -17,7 +17,7 @@ inline constexpr char kHonestLine[] =
 
 // "3 раза".
 QString TimesText(int hits);
-// "5 спинов назад", "последний" for the last result itself, "не было".
+// "5 спинов назад", "только что" for the last result itself, "не было".
 QString SpinsAgoText(const TSpinsSince& since);
 // "7 спинов".
 QString SpinsText(int spins);
@@ -30,7 +30,8 @@ QString SideName(TTally side);
 
 // The legend of the numbers board's marks: how many numbers each marks, and
 // the tie it leaves unmarked: "чаще всего: 1 число · ещё 20 чисел выпали
-// 1 раз — без отметки", "дольше всего не было: не выпадали 15 чисел — без отметки".
+// 1 раз — без отметки", "дольше всего не было: ни одно не выделяется · 15 чисел
+// не выпадали — без отметки", "… · 1 число не выпадало 12 спинов — без отметки".
 QString MostSeenLegend(const TTableFigures& figures);
 QString LongestAbsentLegend(const TTableFigures& figures);
 

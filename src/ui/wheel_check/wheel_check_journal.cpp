@@ -99,10 +99,13 @@ QString JournalNotes(const TJournalRead& journal) {
                      .arg(journal.FirstDamagedLine);
     }
     if (journal.LostLines > 0 || journal.UnmatchedSteps > 0) {
-        notes << Text("журнал не записывался какое-то время, и %1 в нём нет; часть игр может "
-                      "быть неполной")
-                     .arg(CountOf(static_cast<int>(journal.LostLines), "запись", "записи",
-                                  "записей"));
+        // An undo with nothing to take tells of entries lost without their count.
+        const QString missing =
+            journal.LostLines > 0
+                ? Text("нет ") + CountOf(journal.LostLines, TNoun::Entry, TCountCase::Genitive)
+                : Text("не хватает записей");
+        notes << missing +
+                     Text(": какое-то время он не записывался, и часть игр может быть неполной");
     }
     return notes.isEmpty() ? QString() : Text("В журнале ") + notes.join(Text("; ")) + Text(".");
 }

@@ -17,22 +17,13 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// The Russian word for a count of any size: its last two digits decide.
-QString WordFor(std::uint64_t count, const char* one, const char* few, const char* many) {
-    return Plural(static_cast<int>(count % 100), one, few, many);
-}
-
-// "1 352 раза": the count and its word.
-QString Counted(std::uint64_t count, const char* one, const char* few, const char* many) {
-    return GroupedCount(count) + u' ' + WordFor(count, one, few, many);
-}
-
 QString SpinsCount(std::uint64_t count) {
-    return Counted(count, "спин", "спина", "спинов");
+    return CountOf(count, TNoun::Spin);
 }
 
+// "1 352 раза".
 QString TimesCount(std::uint64_t count) {
-    return Counted(count, "раз", "раза", "раз");
+    return CountOf(count, TNoun::Time);
 }
 
 // How much more often than its share a pocket comes up, ratio times as often, in whole per cent
@@ -111,7 +102,7 @@ QString ArcText(const TArc& arc) {
                  AgainstExpected(TimesCount(arc.Observed), arc.Expected), ZText(arc.Z));
     }
     return Text("%1 (%2): %3, %4")
-        .arg(CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
+        .arg(CountOf(arc.Length, TNoun::Pocket), ArcPockets(arc),
              AgainstExpected(TimesCount(arc.Observed), arc.Expected), ZText(arc.Z));
 }
 
@@ -153,7 +144,7 @@ TTestLine GroupLine(const TGroupTest& group) {
 }
 
 QString RunsText(const TRunsTest& runs) {
-    const QString counted = Counted(runs.Runs, "серия", "серии", "серий");
+    const QString counted = CountOf(runs.Runs, TNoun::Run);
     return AgainstExpected(counted, runs.Expected) + Text(", ") + ZText(runs.Z);
 }
 
@@ -231,7 +222,7 @@ TTextTable ArcsTable(const TWheelReport& report) {
     TTextTable table{{Text("Дуга"), Text("Карманы"), Text("Выпало"), Text("Ожидалось"), Text("z")},
                      {}};
     for (const TArc& arc : report.Scan.HottestOfLength) {
-        table.Rows.push_back({CountOf(arc.Length, "карман", "кармана", "карманов"), ArcPockets(arc),
+        table.Rows.push_back({CountOf(arc.Length, TNoun::Pocket), ArcPockets(arc),
                               GroupedCount(arc.Observed), ExpectedCount(arc.Expected),
                               DeviationText(arc.Z)});
     }
@@ -242,7 +233,7 @@ namespace {
 
 // "от 2 642 спинов": after "от" the count takes the genitive.
 QString FromSpins(std::uint64_t count) {
-    return Text("от ") + Counted(count, "спина", "спинов", "спинов");
+    return Text("от ") + CountOf(count, TNoun::Spin, TCountCase::Genitive);
 }
 
 QString PowerText(const TPowerFigures& power) {
@@ -252,8 +243,9 @@ QString PowerText(const TPowerFigures& power) {
                        .arg(TestName(TTestId::HotNumber), ExcessPercent(kBiasRatio), chance,
                             FromSpins(power.SpinsNeeded), SpinsCount(power.Spins));
     if (power.Spins < power.SpinsNeeded) {
-        text += Text(" Для надёжного вывода нужно ещё %1.")
-                    .arg(SpinsCount(power.SpinsNeeded - power.Spins));
+        text +=
+            Text(" Для надёжного вывода не хватает ещё %1.")
+                .arg(CountOf(power.SpinsNeeded - power.Spins, TNoun::Spin, TCountCase::Genitive));
     }
     if (std::isinf(power.DetectableRatio)) {
         return text + Text(" По такому короткому списку не найти даже сильно смещённый карман.");
@@ -282,9 +274,7 @@ QString StandoutLine(const TStandout& standout, const std::vector<TTestLine>& li
 } // namespace
 
 QString VerdictText(const TWheelReport& report) {
-    const std::uint64_t spins = report.Spins;
-    const QString by =
-        Text("По %1 %2").arg(GroupedCount(spins), WordFor(spins, "спину", "спинам", "спинам"));
+    const QString by = Text("По ") + CountOf(report.Spins, TNoun::Spin, TCountCase::Dative);
     QStringList paragraphs;
     if (report.Verdict.Standouts.empty()) {
         paragraphs << by + Text(" отклонений, которые нельзя объяснить случаем, нет.");
@@ -312,12 +302,10 @@ namespace {
 // "прочитано 3 результата из 2 строк", and the header skipped after the sentence.
 QString ReadText(const TListRead& read, const QString& encoding) {
     const std::uint64_t results = read.Tally.Total();
-    QString text =
-        Text("прочитано %1 из %2%3.")
-            .arg(GroupedCount(results) + u' ' +
-                     WordFor(results, "результат", "результата", "результатов"),
-                 GroupedCount(read.Lines) + u' ' + WordFor(read.Lines, "строки", "строк", "строк"),
-                 encoding.isEmpty() ? QString() : Text(" (%1)").arg(encoding));
+    QString text = Text("прочитано %1 из %2%3.")
+                       .arg(CountOf(results, TNoun::Result),
+                            CountOf(read.Lines, TNoun::Line, TCountCase::Genitive),
+                            encoding.isEmpty() ? QString() : Text(" (%1)").arg(encoding));
     if (!read.Header.empty()) {
         text += Text(" Заголовок «%1» пропущен.").arg(QString::fromStdString(read.Header));
     }
@@ -408,10 +396,9 @@ QString BoardChartDescription(const TWheelReport& report) {
     QStringList numbers;
     for (int number = 0; number < kWheelSize; ++number) {
         const std::uint64_t hits = report.Counts[static_cast<std::size_t>(number)];
-        numbers << Text("%1: %2 %3, %4")
+        numbers << Text("%1: %2, %3")
                        .arg(number)
-                       .arg(GroupedCount(hits), WordFor(hits, "раз", "раза", "раз"),
-                            DeviationText(z[static_cast<std::size_t>(number)]));
+                       .arg(TimesCount(hits), DeviationText(z[static_cast<std::size_t>(number)]));
     }
     return Text("Выпадения и отклонение каждого числа, по порядку чисел: ") +
            numbers.join(Text("; "));

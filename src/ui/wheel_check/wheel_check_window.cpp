@@ -5,6 +5,7 @@
 #include "ui/kit/file_dialogs.h"
 #include "ui/kit/progress_bar.h"
 #include "ui/kit/readable_widgets.h"
+#include "ui/kit/russian_words.h"
 #include "ui/wheel_check/deviation_charts.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
@@ -425,7 +426,8 @@ void TWheelCheckWindow::StartReading(std::function<TFileRead(TCheckProgress&)> w
 }
 
 void TWheelCheckWindow::StartCheck() {
-    ShowStatus(Text("Проверка %1…").arg(GroupedCount(FTally.Total())));
+    ShowStatus(
+        Text("Проверка %1…").arg(CountOf(FTally.Total(), TNoun::Result, TCountCase::Genitive)));
     SetBusy(true);
     FCheckJob.Start([tally = FTally](TCheckProgress& progress) {
         return CheckWheel(tally, TMonteCarloOptions{}, progress);
@@ -478,8 +480,7 @@ void TWheelCheckWindow::FinishReading(TFileRead read) {
 void TWheelCheckWindow::FinishCheck(std::optional<TWheelReport> report) {
     SetBusy(false);
     if (!report) {
-        Settle(
-            Text("Проверка отменена; в списке %1 результатов.").arg(GroupedCount(FTally.Total())));
+        Settle(Text("Проверка отменена; в списке %1.").arg(CountOf(FTally.Total(), TNoun::Result)));
         return;
     }
     FReport = std::move(report);

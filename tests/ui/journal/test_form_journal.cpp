@@ -298,8 +298,8 @@ void TFormJournalTest::theWheelCheckAndTheScorecardReadTheJournalAsItIs() {
     QCOMPARE(advice.Sentence().text(), ui::ScoreSentence(after.back()));
 }
 
-// Opened like any file, a journal is read with its steps applied; a torn last line is told, and
-// a later version of the format is told and not read.
+// Opened like any file, a journal is read with its steps applied; a torn last line is told, so are
+// the entries lost, and a later version of the format is told and not read.
 void TFormJournalTest::aJournalOpenedAsAFileIsReadAsAJournal() {
     const TJournalSetup setup;
     const auto fixture = Started(setup);
@@ -315,6 +315,9 @@ void TFormJournalTest::aJournalOpenedAsAFileIsReadAsAJournal() {
                                 line(TJournalEvent::Undo, 4) + line(TJournalEvent::Spin, 5, 9);
     std::string newer = journal;
     newer[JournalHeaderRow().size() - 2] = '2';
+    const std::string gap =
+        journal + FormatJournalLine({"2024-05-01T21:09:00+03:00", "Стол 1", TJournalEvent::Resumed,
+                                     -1, -1, 6, "0 late, 21 lost"});
     struct TCase {
         std::string Text;
         std::uint64_t Results;
@@ -324,6 +327,7 @@ void TFormJournalTest::aJournalOpenedAsAFileIsReadAsAJournal() {
         {journal, 2, nullptr},
         {journal.substr(0, journal.size() - 5), 1, "последняя строка оборвана"},
         {newer, 0, "более новой версии"},
+        {gap, 2, "В журнале нет 21 записи: какое-то время он не записывался"},
     };
     for (const TCase& shape : cases) {
         const QString path = setup.Dir.filePath(QStringLiteral("открытый.csv"));

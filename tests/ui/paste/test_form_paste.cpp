@@ -568,10 +568,14 @@ void TFormPasteTest::aHugeClipboardOpensAsItsHead_data() {
     QTest::addColumn<QString>("leftOut");
     QTest::newRow("5 MB of one token")
         << QStringLiteral("1").repeated(5 * 1024 * 1024)
-        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5242624 знака не вошли.");
+        << QString::fromUtf8(
+               "Вставлено только начало буфера обмена: ещё 5\u00A0242\u00A0624 знака не "
+               "вошли.");
     QTest::newRow("5 MB of numbers")
         << QStringLiteral("17 ").repeated(5 * 1024 * 1024 / 3)
-        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5177343 знака не вошли.");
+        << QString::fromUtf8(
+               "Вставлено только начало буфера обмена: ещё 5\u00A0177\u00A0343 знака не "
+               "вошли.");
 }
 
 void TFormPasteTest::aHugeClipboardOpensAsItsHead() {

@@ -20,6 +20,8 @@ private slots:
     void viewTellsTheList_data();
     void viewTellsTheList();
     void manyBadTokensAreCounted();
+    void countsAgreeWithWhatTheySay_data();
+    void countsAgreeWithWhatTheySay();
     void otherDigitsAreReadAsDigits_data();
     void otherDigitsAreReadAsDigits();
     void aHugeClipboardGivesItsHead_data();
@@ -114,6 +116,46 @@ void TPasteTextsTest::manyBadTokensAreCounted() {
     QCOMPARE(lines.front(), QStringLiteral("«x», 2-й: не номер рулетки"));
     QCOMPARE(lines.back(), QStringLiteral("…и ещё 5 ошибок"));
     QVERIFY(!verdict.CanEnter());
+}
+
+namespace {
+
+// A list of the given number of results after as many words that are no results.
+ui::TPasteView ViewOfBadTokens(int count) {
+    std::string text = "1";
+    for (int i = 0; i < count; ++i) {
+        text += " x";
+    }
+    return ui::ViewPaste(JudgePaste(ParseResultList(text, false), {}, false));
+}
+
+} // namespace
+
+// The count's noun, and a verb that agrees with it, as each count asks.
+void TPasteTextsTest::countsAgreeWithWhatTheySay_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const QString& text, const char* expected) {
+        QTest::newRow(name) << text << QString::fromUtf8(expected);
+    };
+    row("1 sign left out", ui::LeftOutLine(1),
+        "Вставлено только начало буфера обмена: ещё 1 знак не вошёл.");
+    row("21 signs left out", ui::LeftOutLine(21),
+        "Вставлено только начало буфера обмена: ещё 21 знак не вошёл.");
+    row("22 signs left out", ui::LeftOutLine(22),
+        "Вставлено только начало буфера обмена: ещё 22 знака не вошли.");
+    row("11 signs left out", ui::LeftOutLine(11),
+        "Вставлено только начало буфера обмена: ещё 11 знаков не вошли.");
+    row("21 faults to mend", ViewOfBadTokens(21).Reason,
+        "OK недоступна: исправьте или удалите 21 ошибку в списке.");
+    row("one more fault", ViewOfBadTokens(51).Problems.split(QLatin1Char('\n')).back(),
+        "…и ещё 1 ошибка");
+}
+
+void TPasteTextsTest::countsAgreeWithWhatTheySay() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 void TPasteTextsTest::otherDigitsAreReadAsDigits_data() {

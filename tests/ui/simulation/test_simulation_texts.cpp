@@ -69,6 +69,13 @@ void TSimulationTextsTest::numbersInWords_data() {
         "2_000|20,0|50,00 (47,81–52,19)|0,00");
     row("no bets", ui::ThresholdCells(FiguresOf(10'000, 0, 0), 66).join(QLatin1Char('|')),
         "0|0,0|–|–");
+    // After "после" the genitive: "после 20 001 спина", "после 20 002 спинов".
+    row("chart after 20 001 spins", ui::ChartDescription(FiguresOf(20'001, 1'000, 500), 51),
+        "Доля выигранных ставок по порогам от 51 до 66 с 95 % интервалами и линией 48,65_% (18 "
+        "из 37). Банк при пороге 51: 0 ед. после 20_001 спина, ожидаемое −27 ед.");
+    row("chart after 20 002 spins",
+        ui::ChartDescription(FiguresOf(20'002, 1'000, 500), 51).section(QStringLiteral(": "), 1),
+        "0 ед. после 20_002 спинов, ожидаемое −27 ед.");
 }
 
 void TSimulationTextsTest::numbersInWords() {

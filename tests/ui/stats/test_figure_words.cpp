@@ -36,8 +36,11 @@ void TFigureWordsTest::numbersAreWrittenAsTheWindowWritesThem() {
 void TFigureWordsTest::theLegendSaysHowOftenAFairWheelMarksANumber() {
     QCOMPARE(ui::UnusualLegendText(0), QString::fromUtf8("вне обычных пределов честного колеса"));
     QCOMPARE(ui::UnusualLegendText(40),
-             QString::fromUtf8("вне обычных пределов — на честном колесе за 40 спинов так "
-                               "выходят в среднем 0,8 числа из 37"));
+             QString::fromUtf8("вне обычных пределов; на честном колесе за 40 спинов таких "
+                               "чисел в среднем 0,8 из 37"));
+    QCOMPARE(ui::UnusualLegendText(21),
+             QString::fromUtf8("вне обычных пределов; на честном колесе за 21 спин таких "
+                               "чисел в среднем 0,7 из 37"));
 }
 
 void TFigureWordsTest::expectationsNameTheirFigureWithItsPlural_data() {
@@ -65,6 +68,9 @@ void TFigureWordsTest::expectationsNameTheirFigureWithItsPlural_data() {
         "На честном колесе обычен перерыв любой длины, вплоть до «не было» за 40 спинов.");
     row("since, long", TFigureKind::SpinsSince, 2, 40, 40,
         "С последнего выпадения на честном колесе обычно проходит не меньше 2 спинов, и «не было» "
+        "за 40 спинов — тоже обычное дело.");
+    row("since, long from twenty-one", TFigureKind::SpinsSince, 21, 40, 40,
+        "С последнего выпадения на честном колесе обычно проходит не меньше 21 спина, и «не было» "
         "за 40 спинов — тоже обычное дело.");
     row("longest absence", TFigureKind::LongestAbsence, 2, 11, 40,
         "Самый долгий перерыв за 40 спинов на честном колесе обычно 2–11 спинов, в среднем 1,5.");

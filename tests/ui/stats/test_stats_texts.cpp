@@ -10,8 +10,26 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 using namespace quintaro;
+
+namespace {
+
+// A game's marks and the ties they leave out.
+TTableFigures Marked(std::vector<int> mostSeen, TTieLeftOut mostSeenTie,
+                     std::vector<int> longestAbsent, TTieLeftOut longestAbsentTie) {
+    TTableFigures figures;
+    figures.ResultCount = 40;
+    figures.MostSeen = std::move(mostSeen);
+    figures.MostSeenLeftOut = mostSeenTie;
+    figures.LongestAbsent = std::move(longestAbsent);
+    figures.LongestAbsentLeftOut = longestAbsentTie;
+    return figures;
+}
+
+} // namespace
 
 class TStatsTextsTest : public QObject {
     Q_OBJECT
@@ -47,6 +65,13 @@ void TStatsTextsTest::figuresInWords_data() {
     row("a whole fair share", ui::FairShareText(500), "50,0 %");
     row("unseen number", ui::NumberSpokenFigures(36, {}), "36, красное: не было");
     row("seen number", ui::NumberSpokenFigures(17, {3, 5}), "17, чёрное: 3 раза, 5 спинов назад");
+    // The tie's count decides its verb too: "21 число выпало", "22 числа не выпадали".
+    row("a tie of 21 seen most", ui::MostSeenLegend(Marked({4, 9}, {21, 1, false}, {}, {})),
+        "чаще всего: 2 числа · ещё 21 число выпало 1 раз — без отметки");
+    row("a tie of 22 never seen", ui::LongestAbsentLegend(Marked({}, {}, {}, {22, 0, true})),
+        "дольше всего не было: ни одно не выделяется · 22 числа не выпадали — без отметки");
+    row("a tie of 31 absent", ui::LongestAbsentLegend(Marked({}, {}, {5}, {31, 4, false})),
+        "дольше всего не было: 1 число · 31 число не выпадало 4 спина — без отметки");
 }
 
 void TStatsTextsTest::figuresInWords() {

@@ -492,8 +492,8 @@ void TStatsWindowTest::legendCountsTheMarks() {
     QCOMPARE(legends, (QStringList{
                           QString::fromUtf8("чаще всего: 1 число · ещё 19 чисел выпали 1 раз — "
                                             "без отметки"),
-                          QString::fromUtf8("дольше всего не было: ни одно не выделяется · не "
-                                            "выпадали: 17 чисел — без отметки"),
+                          QString::fromUtf8("дольше всего не было: ни одно не выделяется · 17 "
+                                            "чисел не выпадали — без отметки"),
                       }));
     QVERIFY(Window().Board().Cell(2).Marks().MostSeen);
     QVERIFY(!Window().Board().Cell(9).Marks().MostSeen);

@@ -52,6 +52,8 @@ private slots:
     void neighbourLineSaysWhatIsCounted_data();
     void neighbourLineSaysWhatIsCounted();
     void countsAndExpectationsShareOneFormat();
+    void countedWordsFollowTheirPrepositions_data();
+    void countedWordsFollowTheirPrepositions();
 };
 
 void TWheelCheckTextsTest::powerSaysTheBiasAsAPercentage_data() {
@@ -64,11 +66,12 @@ void TWheelCheckTextsTest::powerSaysTheBiasAsAPercentage_data() {
         "2_642 спинов; в этом списке 10_000 спинов. По этому списку с вероятностью 80_% находится "
         "карман, выпадающий хотя бы на 25_% чаще положенного.");
     row("short list", {50, 2642, 6.5084},
-        "2_642 спинов; в этом списке 50 спинов. Для надёжного вывода нужно ещё 2_592 спина. По "
+        "2_642 спинов; в этом списке 50 спинов. Для надёжного вывода не хватает ещё 2_592 спинов. "
+        "По "
         "этому списку с вероятностью 80_% находится карман, выпадающий хотя бы на 551_% чаще "
         "положенного.");
     row("one spin finds nothing", {1, 2641, std::numeric_limits<double>::infinity()},
-        "2_641 спина; в этом списке 1 спин. Для надёжного вывода нужно ещё 2_640 спинов. По "
+        "2_641 спина; в этом списке 1 спин. Для надёжного вывода не хватает ещё 2_640 спинов. По "
         "такому короткому списку не найти даже сильно смещённый карман.");
     // Rounded up, and a ratio that is 1.5 but for its last bit is still 50 %.
     row("rounded up", {3000, 2642, 1.2301},
@@ -138,6 +141,54 @@ void TWheelCheckTextsTest::countsAndExpectationsShareOneFormat() {
     QVERIFY(Statistic(report, TTestId::Runs).startsWith(QStringLiteral("3 серии ")));
     report.Runs.Runs = 21;
     QVERIFY(Statistic(report, TTestId::Runs).startsWith(QStringLiteral("21 серия ")));
+}
+
+namespace {
+
+// The verdict's opening for a list of the given length with nothing standing out.
+QString VerdictOpening(std::uint64_t spins) {
+    TWheelReport report;
+    report.Spins = spins;
+    return ui::VerdictText(report).split(QStringLiteral("\n\n")).first();
+}
+
+// What a clipboard's list of so many results on so many lines reads as.
+QString ReadSummary(int results, std::uint64_t lines) {
+    TListRead read;
+    for (int i = 0; i < results; ++i) {
+        read.Tally.Add(17);
+    }
+    read.Lines = lines;
+    return ui::ClipboardSummaryText(read);
+}
+
+} // namespace
+
+// "По" as "judging by" takes the dative, "из" the genitive, each count its own number.
+void TWheelCheckTextsTest::countedWordsFollowTheirPrepositions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const QString& text, const char* expected) {
+        QTest::newRow(name) << text << Expected(expected);
+    };
+    row("by 21 spins", VerdictOpening(21),
+        "По 21 спину отклонений, которые нельзя объяснить "
+        "случаем, нет.");
+    row("by 22 spins", VerdictOpening(22),
+        "По 22 спинам отклонений, которые нельзя объяснить "
+        "случаем, нет.");
+    row("21 results from 1 line", ReadSummary(21, 1),
+        "Буфер обмена: прочитано 21 результат из 1 строки.");
+    row("2 results from 21 lines", ReadSummary(2, 21),
+        "Буфер обмена: прочитано 2 результата из 21 строки.");
+    row("11 results from 2 lines", ReadSummary(11, 2),
+        "Буфер обмена: прочитано 11 результатов из 2 строк.");
+}
+
+void TWheelCheckTextsTest::countedWordsFollowTheirPrepositions() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 QUINTARO_TEST_GUILESS_MAIN(TWheelCheckTextsTest)
