@@ -2,7 +2,7 @@
 // The journal's words for the player, one sentence for each reason a file cannot be written.
 #include "ui/journal/journal_texts.h"
 
-#include "ui/kit/russian_words.h"
+#include "ui/kit/grouped_counts.h"
 
 #include <QDir>
 
@@ -53,12 +53,11 @@ QString JournalStateText(const QString& path, const TJournalState& state) {
     }
     QString text = QString::fromUtf8("Журнал ") + Shown(path) +
                    QString::fromUtf8(" снова записывается: дописано с опозданием ") +
-                   CountOf(static_cast<int>(state.Late), "запись", "записи", "записей") +
+                   GroupedCountOf(state.Late, "запись", "записи", "записей") +
                    QString::fromUtf8(".");
     if (state.Lost > 0) {
         text += QString::fromUtf8(" Не вошли, и журнал это отметил: ") +
-                CountOf(static_cast<int>(state.Lost), "запись", "записи", "записей") +
-                QString::fromUtf8(".");
+                GroupedCountOf(state.Lost, "запись", "записи", "записей") + QString::fromUtf8(".");
     }
     return text;
 }

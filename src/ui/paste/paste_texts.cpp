@@ -4,12 +4,13 @@
 
 #include "game/game_results.h"
 #include "game/result_tokens.h"
+#include "ui/kit/grouped_counts.h"
+#include "ui/kit/number_text.h"
 #include "ui/kit/russian_words.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <climits>
 
 namespace quintaro::ui {
 
@@ -26,7 +27,8 @@ QString Preview(const TResultList& list, const TPastePlan& plan, bool newGame) {
     if (numbers.empty()) {
         return QString::fromUtf8("Нет результатов: вставьте или впишите номера от 0 до 36.");
     }
-    QString text = CountOfResults(numbers.size()) + QStringLiteral(": ");
+    QString text = GroupedCountOf(numbers.size(), "результат", "результата", "результатов") +
+                   QStringLiteral(": ");
     text +=
         numbers.size() == 1
             ? QString::number(numbers.front())
@@ -44,12 +46,11 @@ QStringList BadTokenLines(const TResultList& list) {
     QStringList lines;
     for (const TBadToken& token : list.BadTokens) {
         lines << QString::fromUtf8("«%1», %2: не номер рулетки")
-                     .arg(QString::fromStdString(token.Text),
-                          Ordinal(static_cast<int>(token.Place)));
+                     .arg(QString::fromStdString(token.Text), GroupedOrdinal(token.Place));
     }
     if (list.BadTokenCount > list.BadTokens.size()) {
-        const int more = static_cast<int>(list.BadTokenCount - list.BadTokens.size());
-        lines << QString::fromUtf8("…и ещё ") + CountOf(more, "ошибка", "ошибки", "ошибок");
+        const std::size_t more = list.BadTokenCount - list.BadTokens.size();
+        lines << QString::fromUtf8("…и ещё ") + GroupedCountOf(more, "ошибка", "ошибки", "ошибок");
     }
     return lines;
 }
@@ -60,7 +61,7 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
             ? QString::fromUtf8("В игре нет места: в ней уже %1.").arg(OutOfLimit(kMoveLimit))
             : QString::fromUtf8("В игре есть место ещё на %1, а в списке %2.")
                   .arg(CountOfResults(plan.Room))
-                  .arg(listSize);
+                  .arg(GroupedNumber(static_cast<std::int64_t>(listSize)));
     if (!plan.FitsNewGame) {
         line += QString::fromUtf8(" Игра вмещает не больше %1.").arg(CountOfResults(kMoveLimit));
     }
@@ -74,8 +75,7 @@ QString ReasonText(const TPasteVerdict& verdict) {
         return {};
     case TPasteFault::BadTokens:
         return QString::fromUtf8("OK недоступна: исправьте или удалите ") +
-               CountOf(static_cast<int>(verdict.List().BadTokenCount), "ошибку", "ошибки",
-                       "ошибок") +
+               GroupedCountOf(verdict.List().BadTokenCount, "ошибку", "ошибки", "ошибок") +
                QString::fromUtf8(" в списке.");
     case TPasteFault::NoResults:
         return QString::fromUtf8("OK недоступна: в списке нет номеров.");
@@ -129,8 +129,7 @@ QString LeftOutLine(qsizetype leftOut) {
         return {};
     }
     return QString::fromUtf8("Вставлено только начало буфера обмена: ещё ") +
-           CountOf(static_cast<int>(std::min<qsizetype>(leftOut, INT_MAX)), "знак", "знака",
-                   "знаков") +
+           GroupedCountOf(static_cast<std::uint64_t>(leftOut), "знак", "знака", "знаков") +
            QString::fromUtf8(" не вошли.");
 }
 

@@ -38,7 +38,7 @@ struct TPasteHead {
     qsizetype LeftOut = 0;
 };
 TPasteHead HeadOfPaste(const QString& text);
-// "Вставлено только начало: ещё 5 242 880 знаков пропущено." or nothing.
+// "Вставлено только начало буфера обмена: ещё 15 232 знака не вошли." or nothing.
 QString LeftOutLine(qsizetype leftOut);
 
 // The text as the engine's token reader folds it (game/result_tokens), for the box to show it as

@@ -78,7 +78,7 @@ int Clamped(const TTyped& typed, int low, int high) {
 QString TypedNumberText(const TTyped& typed) {
     const auto count = static_cast<int>(typed.Digits.size());
     if (count > kMostQuotedDigits) {
-        return QString::fromUtf8("число из ") + QString::number(count) + QLatin1Char(' ') +
+        return QString::fromUtf8("число из ") + GroupedNumber(count) + QLatin1Char(' ') +
                Plural(count, "цифры", "цифр", "цифр");
     }
     const qlonglong magnitude = typed.Digits.toLongLong();
@@ -153,6 +153,10 @@ void TSettingBox::fixup(QString& text) const {
                      GroupedNumber(taken),
                  taken);
     text = textFromValue(taken);
+}
+
+QString TSettingBox::textFromValue(int value) const {
+    return GroupedNumber(value);
 }
 
 int TSettingBox::valueFromText(const QString& text) const {

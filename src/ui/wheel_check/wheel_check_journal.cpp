@@ -4,8 +4,8 @@
 #include "ui/wheel_check/wheel_check_window.h"
 
 #include "journal/journal_reader.h"
+#include "ui/kit/grouped_counts.h"
 #include "ui/kit/native_path.h"
-#include "ui/kit/russian_words.h"
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include <QComboBox>
@@ -95,14 +95,13 @@ QString JournalNotes(const TJournalRead& journal) {
     }
     if (journal.DamagedLines > 0) {
         notes << Text("пропущено повреждённых строк: %1, первая — строка %2")
-                     .arg(GroupedCount(journal.DamagedLines))
-                     .arg(journal.FirstDamagedLine);
+                     .arg(GroupedCount(journal.DamagedLines),
+                          GroupedCount(journal.FirstDamagedLine));
     }
     if (journal.LostLines > 0 || journal.UnmatchedSteps > 0) {
         notes << Text("журнал не записывался какое-то время, и %1 в нём нет; часть игр может "
                       "быть неполной")
-                     .arg(CountOf(static_cast<int>(journal.LostLines), "запись", "записи",
-                                  "записей"));
+                     .arg(GroupedCountOf(journal.LostLines, "запись", "записи", "записей"));
     }
     return notes.isEmpty() ? QString() : Text("В журнале ") + notes.join(Text("; ")) + Text(".");
 }

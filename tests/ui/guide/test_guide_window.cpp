@@ -8,7 +8,6 @@
 #include "keyboard.h"
 #include "test_registry.h"
 
-#include "game/tallies.h"
 #include "game/wheel_layout.h"
 #include "ui/guide/guide_window.h"
 #include "ui/stats/statistics_window.h"
@@ -338,8 +337,11 @@ void TGuideWindowTest::usesTheWindowsOwnNamesForSidesAndGroups() {
             QString::fromUtf8(set.Label.data(), static_cast<qsizetype>(set.Label.size()));
         QVERIFY2(set.Group == TNumberGroup::Zero || guide.contains(label), qPrintable(label));
     }
-    for (const char* caption : {"Дюжины", "Колонны", "Зеро", "Сектора"}) {
-        QVERIFY2(guide.contains(QString::fromUtf8(caption)), caption);
+    for (const TNumberGroup group :
+         {TNumberGroup::Dozens, TNumberGroup::Columns, TNumberGroup::Zero, TNumberGroup::Sectors}) {
+        const std::string_view name = GroupName(group);
+        const QString caption = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        QVERIFY2(guide.contains(caption), qPrintable(caption));
     }
 }
 

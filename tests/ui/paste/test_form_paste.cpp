@@ -568,10 +568,12 @@ void TFormPasteTest::aHugeClipboardOpensAsItsHead_data() {
     QTest::addColumn<QString>("leftOut");
     QTest::newRow("5 MB of one token")
         << QStringLiteral("1").repeated(5 * 1024 * 1024)
-        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5242624 знака не вошли.");
+        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5_242_624 знака не вошли.")
+               .replace(u'_', QChar(0x00A0));
     QTest::newRow("5 MB of numbers")
         << QStringLiteral("17 ").repeated(5 * 1024 * 1024 / 3)
-        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5177343 знака не вошли.");
+        << QString::fromUtf8("Вставлено только начало буфера обмена: ещё 5_177_343 знака не вошли.")
+               .replace(u'_', QChar(0x00A0));
 }
 
 void TFormPasteTest::aHugeClipboardOpensAsItsHead() {
