@@ -2,6 +2,7 @@
 // The engine's advice: the probability line of each even-money pair and the bet it advises.
 #include "game/advice.h"
 
+#include "game/table_words.h"
 #include "game/wheel_table.h"
 
 #include <array>

@@ -2,6 +2,8 @@
 // The engine's tally lines and percentages, from the tallies and the move count.
 #include "game/statistics.h"
 
+#include "game/table_words.h"
+
 #include <array>
 #include <cstddef>
 #include <string>

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace quintaro {
 
@@ -15,14 +14,6 @@ namespace quintaro {
 enum class TTally { Red, Black, Even, Odd, Low, High, Zero, Count };
 
 inline constexpr std::size_t kTallyCount = static_cast<std::size_t>(TTally::Count);
-
-// Each tally's name, as every text of the program writes it: the statistics box's lines, the
-// probability lines and the advice, and the statistics window's tables. UTF-8.
-constexpr std::string_view TallyName(TTally tally) {
-    constexpr std::array<std::string_view, kTallyCount> names{"Красное", "Чёрное", "EVEN", "ODD",
-                                                              "1-18",    "19-36",  "Zero"};
-    return names[static_cast<std::size_t>(tally)];
-}
 
 // A game's tallies, one counter for each TTally. A counter only ever grows by
 // one or starts again at zero.

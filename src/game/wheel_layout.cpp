@@ -29,18 +29,18 @@ constexpr TNumberMask Stepped(int first, int last, int step) {
 using enum TNumberGroup;
 
 const std::array<TNumberSet, kNumberSetCount> kNumberSets{{
-    {Dozens, "1–12", Stepped(1, 12, 1)},
-    {Dozens, "13–24", Stepped(13, 24, 1)},
-    {Dozens, "25–36", Stepped(25, 36, 1)},
-    {Columns, "1, 4 … 34", Stepped(1, 34, 3)},
-    {Columns, "2, 5 … 35", Stepped(2, 35, 3)},
-    {Columns, "3, 6 … 36", Stepped(3, 36, 3)},
-    {Zero, "0", MaskOf({0})},
-    {Sectors, "Voisins du zéro",
+    {Dozens, kSetNames[0], Stepped(1, 12, 1)},
+    {Dozens, kSetNames[1], Stepped(13, 24, 1)},
+    {Dozens, kSetNames[2], Stepped(25, 36, 1)},
+    {Columns, kSetNames[3], Stepped(1, 34, 3)},
+    {Columns, kSetNames[4], Stepped(2, 35, 3)},
+    {Columns, kSetNames[5], Stepped(3, 36, 3)},
+    {Zero, kSetNames[6], MaskOf({0})},
+    {Sectors, kSetNames[7],
      MaskOf({22, 18, 29, 7, 28, 12, 35, 3, 26, 0, 32, 15, 19, 4, 21, 2, 25})},
-    {Sectors, "Tiers du cylindre", MaskOf({27, 13, 36, 11, 30, 8, 23, 10, 5, 24, 16, 33})},
-    {Sectors, "Orphelins", MaskOf({17, 34, 6, 1, 20, 14, 31, 9})},
-    {Sectors, "Jeu zéro", MaskOf({12, 35, 3, 26, 0, 32, 15})},
+    {Sectors, kSetNames[8], MaskOf({27, 13, 36, 11, 30, 8, 23, 10, 5, 24, 16, 33})},
+    {Sectors, kSetNames[9], MaskOf({17, 34, 6, 1, 20, 14, 31, 9})},
+    {Sectors, kSetNames[10], MaskOf({12, 35, 3, 26, 0, 32, 15})},
 }};
 
 } // namespace

@@ -2,6 +2,7 @@
 // The engine's wheel as it turns: pocket order and the racetrack's sectors.
 #pragma once
 
+#include "game/table_words.h"
 #include "game/wheel_table.h"
 
 #include <array>
@@ -25,9 +26,6 @@ inline constexpr int kNeighbourReach = 2;
 // in the middle.
 std::array<int, 2 * kNeighbourReach + 1> WheelNeighbourhood(int number);
 
-// The groups of numbers the statistics window counts, each a table of rows.
-enum class TNumberGroup { Dozens, Columns, Zero, Sectors };
-
 // A set of numbers as one bit per number, bit n for the number n.
 using TNumberMask = std::uint64_t;
 
@@ -46,6 +44,7 @@ struct TNumberSet {
 // four sectors of a European racetrack (Voisins du zéro, Tiers du cylindre,
 // Orphelins and Jeu zéro, the last inside Voisins).
 inline constexpr std::size_t kNumberSetCount = 11;
+static_assert(kSetNames.size() == kNumberSetCount, "each set has its name");
 const std::array<TNumberSet, kNumberSetCount>& NumberSets();
 
 } // namespace quintaro

@@ -2,6 +2,7 @@
 // The windows the program adds beside its main window, each with what a player fills it with,
 // show every text whole at every size the screen they open on allows (run once per screen, see
 // CMakeLists.txt), and no tooltip of theirs, nor the board's, runs on past a short line.
+#include "filled_windows.h"
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "kit/text_fit.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,31 +28,12 @@ using namespace quintaro::test;
 
 namespace {
 
-// Sixty results with numbers seen often and numbers not seen, long waits and long runs: every
-// table of the statistics window shows its longest figures.
-std::vector<int> LongGame() {
-    std::vector<int> game;
-    for (int spin = 0; spin < 60; ++spin) {
-        game.push_back(spin % 5 == 0 ? 17 : (spin * 11) % 30 + 1);
-    }
-    return game;
-}
-
 QString Listed(const std::vector<int>& numbers) {
     QStringList words;
     for (const int number : numbers) {
         words << QString::number(number);
     }
     return words.join(u' ');
-}
-
-ui::TPasteDialog* ShownPaste(const QWidget& form) {
-    for (ui::TPasteDialog* dialog : form.findChildren<ui::TPasteDialog*>()) {
-        if (dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
 }
 
 // What the paste dialog is shown with: the game it opens on, the clipboard, and whether "a new
@@ -99,17 +80,9 @@ private:
         return *Control<ui::TWheelCheckWindow>(Form(), "WheelCheckWindow");
     }
 
-    // The file read in the wheel check, waited for until it is read and checked (or waits for
-    // the user's choice). Checks, so call it through CHECKED.
+    // The file read in the wheel check; checks, so call it through CHECKED.
     void Take(ui::TWheelCheckWindow& window, const char* name, const QByteArray& bytes) {
-        const QString path = FFiles.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
-        QSignalSpy settled(&window, &ui::TWheelCheckWindow::settled);
-        window.TakeFile(path);
-        QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty() && !window.Busy(), 60'000);
+        ReadInWheelCheck(window, FFiles.filePath(QString::fromLatin1(name)), bytes);
     }
 
     QTemporaryDir FFiles;

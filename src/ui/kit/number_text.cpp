@@ -10,8 +10,15 @@ namespace {
 
 const QChar kNoBreakSpace(0x00A0);
 const QChar kMinus(0x2212);
+const QChar kEnDash(0x2013);
+
+// The fewest digits a whole number is grouped at: "9999" reads at a glance, "10 000" is split.
+constexpr qsizetype kFewestGroupedDigits = 5;
 
 QString GroupedDigits(QString digits) {
+    if (digits.size() < kFewestGroupedDigits) {
+        return digits;
+    }
     for (qsizetype place = digits.size() - 3; place > 0; place -= 3) {
         digits.insert(place, kNoBreakSpace);
     }
@@ -31,6 +38,10 @@ QString GroupedNumber(std::int64_t value) {
     return Signed(value < 0, GroupedDigits(QString::number(magnitude)));
 }
 
+QString SignedNumber(std::int64_t value) {
+    return value > 0 ? QLatin1Char('+') + GroupedNumber(value) : GroupedNumber(value);
+}
+
 QString DecimalText(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double scaled = std::round(std::abs(value) * scale);
@@ -41,8 +52,18 @@ QString DecimalText(double value, int decimals) {
     return Signed(value < 0 && scaled > 0, whole + fraction);
 }
 
+QString SignedDecimalText(double value, int decimals) {
+    const QString magnitude = DecimalText(std::abs(value), decimals);
+    const bool shown = std::round(std::abs(value) * std::pow(10.0, decimals)) > 0.0;
+    return shown ? (value < 0 ? kMinus : QChar(u'+')) + magnitude : magnitude;
+}
+
 QString WithPercentSign(const QString& figure) {
     return figure + kNoBreakSpace + QLatin1Char('%');
+}
+
+QString RangeText(const QString& low, const QString& high) {
+    return low + kEnDash + high;
 }
 
 } // namespace quintaro::ui

@@ -2,6 +2,8 @@
 // The bar counts in thousandths, smooth however long the job, and writes whole percentages.
 #include "ui/kit/progress_bar.h"
 
+#include "ui/kit/number_text.h"
+
 #include <QProgressBar>
 
 #include <algorithm>
@@ -14,7 +16,7 @@ constexpr int kSteps = 1000;
 
 // "52 %": the percentage as the added windows write it, the sign kept on its number's line.
 QString PercentDone(int percent) {
-    return QString::number(percent) + QChar(0x00A0) + QLatin1Char('%');
+    return WithPercentSign(GroupedNumber(percent));
 }
 
 } // namespace

@@ -117,8 +117,8 @@ bool MayFollow(std::uint64_t count, const QString& word) {
     return false;
 }
 
-QString Ordinal(int place) {
-    return QString::number(place) + QStringLiteral("-й");
+QString Ordinal(std::uint64_t place) {
+    return GroupedNumber(static_cast<std::int64_t>(place)) + QStringLiteral("-й");
 }
 
 } // namespace quintaro::ui

@@ -68,7 +68,7 @@ std::span<const TNounForms> CountedNouns();
 // "21 спину" and "21 спина" may stand, "21 спинов" may not. Any other word may.
 bool MayFollow(std::uint64_t count, const QString& word);
 
-// A place in a list as Russian writes it short, for a masculine noun: "5-й".
-QString Ordinal(int place);
+// A place in a list as Russian writes it short, for a masculine noun: "5-й", "12 345-й".
+QString Ordinal(std::uint64_t place);
 
 } // namespace quintaro::ui

@@ -4,6 +4,7 @@
 
 #include "game/game_results.h"
 #include "game/result_tokens.h"
+#include "ui/kit/number_text.h"
 #include "ui/kit/russian_words.h"
 
 #include <QStringList>
@@ -43,8 +44,7 @@ QStringList BadTokenLines(const TResultList& list) {
     QStringList lines;
     for (const TBadToken& token : list.BadTokens) {
         lines << QString::fromUtf8("«%1», %2: не номер рулетки")
-                     .arg(QString::fromStdString(token.Text),
-                          Ordinal(static_cast<int>(token.Place)));
+                     .arg(QString::fromStdString(token.Text), Ordinal(token.Place));
     }
     if (list.BadTokenCount > list.BadTokens.size()) {
         lines << QString::fromUtf8("…и ещё ") +
@@ -59,7 +59,7 @@ QString LimitLine(std::size_t listSize, const TPastePlan& plan) {
             ? QString::fromUtf8("В игре нет места: в ней уже %1.").arg(OutOfLimit(kMoveLimit))
             : QString::fromUtf8("В игре есть место ещё на %1, а в списке %2.")
                   .arg(CountOf(plan.Room, TNoun::Result, TCountCase::Accusative))
-                  .arg(listSize);
+                  .arg(GroupedNumber(static_cast<std::int64_t>(listSize)));
     if (!plan.FitsNewGame) {
         line += QString::fromUtf8(" Игра вмещает не больше %1.")
                     .arg(CountOf(kMoveLimit, TNoun::Result, TCountCase::Genitive));

@@ -154,6 +154,10 @@ void TSettingBox::fixup(QString& text) const {
     text = textFromValue(taken);
 }
 
+QString TSettingBox::textFromValue(int value) const {
+    return GroupedNumber(value);
+}
+
 int TSettingBox::valueFromText(const QString& text) const {
     const TTyped typed = ReadTyped(text);
     return typed.Kind == TTyped::TKind::Number ? Clamped(typed, minimum(), maximum()) : value();

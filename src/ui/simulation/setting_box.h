@@ -28,6 +28,9 @@ signals:
 protected:
     QValidator::State validate(QString& text, int& position) const override;
     void fixup(QString& text) const override;
+    // Written as every figure of the added windows is, not in the toolkit's locale: "10 000",
+    // "9999".
+    QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -11,7 +11,6 @@ namespace quintaro::ui {
 
 namespace {
 
-const QChar kNoBreakSpace(0x00A0);
 const QChar kEnDash(0x2013);
 
 // The share won as the table writes it, to a hundredth of a percent.
@@ -26,7 +25,7 @@ QString ShareWithInterval(const TThresholdFigures& judged) {
     }
     const TShareInterval interval = WilsonInterval(judged.Won, judged.Bets);
     return ShareText(WonShare(judged.Won, judged.Bets)) + QStringLiteral(" (") +
-           ShareText(interval.Low) + kEnDash + ShareText(interval.High) + QLatin1Char(')');
+           RangeText(ShareText(interval.Low), ShareText(interval.High)) + QLatin1Char(')');
 }
 
 // "угадали 48,65 %" where every row of the table shows the same share, else "угадали от 48,58 до
@@ -35,10 +34,10 @@ QString WonPart(const TSimulationSummary& summary) {
     const QString lowest = ShareText(summary.LowestShare);
     const QString highest = ShareText(summary.HighestShare);
     if (lowest == highest) {
-        return QString::fromUtf8("угадали ") + lowest + kNoBreakSpace + QLatin1Char('%');
+        return QString::fromUtf8("угадали ") + WithPercentSign(lowest);
     }
-    return QString::fromUtf8("угадали от ") + lowest + QString::fromUtf8(" до ") + highest +
-           kNoBreakSpace + QLatin1Char('%');
+    return QString::fromUtf8("угадали от ") + lowest + QString::fromUtf8(" до ") +
+           WithPercentSign(highest);
 }
 
 QString ThresholdList(const std::vector<int>& thresholds) {
@@ -52,7 +51,7 @@ QString ThresholdList(const std::vector<int>& thresholds) {
 } // namespace
 
 QString PercentText(double share) {
-    return ShareText(share) + kNoBreakSpace + QLatin1Char('%');
+    return WithPercentSign(ShareText(share));
 }
 
 QString SpinCount(std::int64_t spins) {
@@ -62,7 +61,7 @@ QString SpinCount(std::int64_t spins) {
 QStringList ThresholdColumns() {
     // Long titles stand on two lines, so the table fits a small screen.
     return {QString::fromUtf8("Ставок"), QString::fromUtf8("На 100\nспинов"),
-            QString::fromUtf8("Выиграно, %\n(95 % интервал)"),
+            QString::fromUtf8("Выиграно, %\n(95\u00A0% интервал)"),
             QString::fromUtf8("Ед. на 100 ставок\n(ожидаемое ") +
                 DecimalText(100 * kFairUnitsPerBet) + QLatin1Char(')')};
 }
@@ -78,7 +77,7 @@ QStringList ThresholdCells(const TSimulationFigures& figures, int threshold) {
 QString RunCaption(const TSimulationSettings& settings) {
     return SpinCount(settings.Spins) + QString::fromUtf8(", игры по ") +
            CountOf(settings.GameLength, TNoun::Spin, TCountCase::Each) +
-           QString::fromUtf8(", зерно ") + QString::number(settings.RunNumber);
+           QString::fromUtf8(", зерно ") + GroupedNumber(static_cast<std::int64_t>(settings.RunNumber));
 }
 
 QString RunSentence(const TSimulationFigures& figures) {
@@ -104,8 +103,9 @@ QString RunSentence(const TSimulationFigures& figures) {
            QString::fromUtf8(summary.UnlikeFairBet.size() == 1 ? ", и при пороге "
                                                                : ", и при порогах ") +
            ThresholdList(summary.UnlikeFairBet) +
-           QString::fromUtf8(" 95 % интервал её не накрывает — так случайно бывает примерно раз "
-                             "из двадцати.") +
+           QString::fromUtf8(
+               " 95\u00A0% интервал её не накрывает — так случайно бывает примерно раз "
+               "из двадцати.") +
            expected;
 }
 
@@ -113,10 +113,10 @@ QString ChartDescription(const TSimulationFigures& figures, int curveThreshold) 
     const TThresholdFigures& judged = figures.At(curveThreshold);
     return QString::fromUtf8("Доля выигранных ставок по порогам от ") +
            QString::number(kLowestThreshold) + QString::fromUtf8(" до ") +
-           QString::number(kHighestThreshold) + QString::fromUtf8(" с 95 % интервалами и линией ") +
-           PercentText(kFairWinShare) + QString::fromUtf8(" (18 из 37). Банк при пороге ") +
-           QString::number(curveThreshold) + QString::fromUtf8(": ") +
-           GroupedNumber(judged.Units()) + QString::fromUtf8(" ед. после ") +
+           QString::number(kHighestThreshold) +
+           QString::fromUtf8(" с 95\u00A0% интервалами и линией ") + PercentText(kFairWinShare) +
+           QString::fromUtf8(" (18 из 37). Банк при пороге ") + QString::number(curveThreshold) +
+           QString::fromUtf8(": ") + GroupedNumber(judged.Units()) + QString::fromUtf8(" ед. после ") +
            CountOf(figures.Settings.Spins, TNoun::Spin, TCountCase::Genitive) +
            QString::fromUtf8(", ожидаемое ") +
            GroupedNumber(std::llround(static_cast<double>(judged.Bets) * kFairUnitsPerBet)) +

@@ -120,7 +120,6 @@ QLayout* TSimulationWindow::BuildSettings() {
                         static_cast<int>(TSimulationSettings::kFewestSpins),
                         static_cast<int>(TSimulationSettings::kMostSpins),
                         static_cast<int>(start.Spins));
-    FSpins->setGroupSeparatorShown(true);
     FSpins->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
     FGameLength = AddSetting(row, "&Спинов в игре до сброса:", "SimulationGameLength", 1,
                              kMoveLimit, start.GameLength);

@@ -2,6 +2,7 @@
 // The "Советы" table, its scope switch and its sentence.
 #include "ui/stats/advice_table.h"
 
+#include "ui/kit/table_names.h"
 #include "ui/kit/tool_tips.h"
 #include "ui/stats/figure_tables.h"
 #include "ui/stats/figure_words.h"
@@ -28,20 +29,20 @@ struct TScoreColumn {
 const std::array kScoreColumns{
     TScoreColumn{"Ставок",
                  "Советы, которые уже проверил следующий результат: ставка в 1 ед. каждый.",
-                 [](const TScoreRow& row) { return QString::number(row.Bets); }},
+                 [](const TScoreRow& row) { return GroupedNumber(row.Bets); }},
     TScoreColumn{"Угадано", "Ставки, выигранные следующим результатом; зеро проигрывает все.",
-                 [](const TScoreRow& row) { return QString::number(row.Won); }},
-    TScoreColumn{"Доля", "Доля угаданных ставок. Случайная ставка угадывает 18 из 37, 48,6 %.",
+                 [](const TScoreRow& row) { return GroupedNumber(row.Won); }},
+    TScoreColumn{"Доля", "Доля угаданных ставок. Случайная ставка угадывает 18 из 37, 48,6\u00A0%.",
                  [](const TScoreRow& row) {
                      return row.Bets > 0 ? SharePercentText(row.WonPercent)
                                          : QString::fromUtf8("—");
                  }},
-    TScoreColumn{"Обычно\n(95 %)",
-                 "Сколько угадала бы случайная ставка в 95 % случаев при стольких ставках, "
+    TScoreColumn{"Обычно\n(95\u00A0%)",
+                 "Сколько угадала бы случайная ставка в 95\u00A0% случаев при стольких ставках, "
                  "и доля от ставок.",
                  ScoreRangeText},
     TScoreColumn{"Итог,\nед.", "Выигранные ставки минус проигранные, по 1 ед. на ставку.",
-                 [](const TScoreRow& row) { return SignedText(row.Units); }},
+                 [](const TScoreRow& row) { return SignedNumber(row.Units); }},
     TScoreColumn{"Ожид.,\nед.", "Ожидаемый итог на честном колесе: минус 1/37 ед. на ставку.",
                  [](const TScoreRow& row) { return DecimalText(row.ExpectedUnits); }},
 };
@@ -194,7 +195,8 @@ void TAdviceTable::Draw() {
     const QString sentence =
         Scope() == TScope::Journal && FJournal->TooLarge()
             ? QString::fromUtf8("Журнал больше %1 МБ: здесь его советы не считаются.")
-                  .arg(TJournalFollower::kLargestFollowed >> 20)
+                  .arg(GroupedNumber(
+                      static_cast<std::int64_t>(TJournalFollower::kLargestFollowed >> 20)))
             : ScoreSentence(rows.back());
     if (FSentence->text() != sentence) {
         FSentence->setText(sentence);

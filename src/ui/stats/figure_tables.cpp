@@ -2,6 +2,8 @@
 // The statistics window's tables of figures and the keys that move about them.
 #include "ui/stats/figure_tables.h"
 
+#include "ui/kit/number_text.h"
+#include "ui/kit/table_names.h"
 #include "ui/stats/hinted_cell.h"
 #include "ui/stats/painted_cache.h"
 #include "ui/stats/stats_texts.h"
@@ -24,7 +26,7 @@ struct TSetColumn {
 };
 
 const std::array kSetColumns{
-    TSetColumn{"Выпадений", [](const TSetFigures& set) { return QString::number(set.Hits); }},
+    TSetColumn{"Выпадений", [](const TSetFigures& set) { return GroupedNumber(set.Hits); }},
     TSetColumn{"Доля", [](const TSetFigures& set) { return SharePercentText(set.SharePercent); }},
     TSetColumn{"Норма", [](const TSetFigures& set) { return FairShareText(set.FairShareTenths); }},
     TSetColumn{"Последний\nраз",
@@ -43,10 +45,6 @@ const std::array kRunColumns{
     TRunColumn{"Самая\nдлинная", &TRunFigures::Longest},
 };
 
-QString Label(const TNumberSet& set) {
-    return QString::fromUtf8(set.Label.data(), static_cast<qsizetype>(set.Label.size()));
-}
-
 template <class TColumns> QStringList Captions(const TColumns& columns) {
     QStringList captions;
     for (const auto& column : columns) {
@@ -59,7 +57,7 @@ QStringList SetLabels(TNumberGroup group) {
     QStringList labels;
     for (const TNumberSet& set : NumberSets()) {
         if (set.Group == group) {
-            labels.append(Label(set));
+            labels.append(SetName(set));
         }
     }
     return labels;
@@ -264,7 +262,7 @@ void ShowRuns(TFigureTable& table, const TTableFigures& figures) {
     for (std::size_t row = 0; row < figures.Runs.size(); ++row) {
         QStringList cells;
         for (const TRunColumn& column : kRunColumns) {
-            cells.append(QString::number(figures.Runs[row].*column.Figure));
+            cells.append(GroupedNumber(figures.Runs[row].*column.Figure));
         }
         table.SetRow(static_cast<int>(row), cells);
     }

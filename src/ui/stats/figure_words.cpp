@@ -5,7 +5,6 @@
 #include "ui/kit/russian_words.h"
 
 #include <array>
-#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -13,13 +12,10 @@ namespace quintaro::ui {
 
 namespace {
 
-constexpr char16_t kMinus = u'\u2212';
-constexpr char16_t kDash = u'\u2013';
-
+// "0–3", or "2" where the range is one value.
 QString RangeOf(const TUsualRange& range) {
-    return range.Low == range.High
-               ? QString::number(range.Low)
-               : QString::number(range.Low) + QChar(kDash) + QString::number(range.High);
+    return range.Low == range.High ? GroupedNumber(range.Low)
+                                   : RangeText(GroupedNumber(range.Low), GroupedNumber(range.High));
 }
 
 // "за 40 спинов": every sentence counts the game's spins after "за".
@@ -53,14 +49,6 @@ constexpr char kAnyWaitUsual[] =
     "На честном колесе обычен перерыв любой длины, вплоть до «не было» за %1.";
 
 } // namespace
-
-QString SignedText(int value) {
-    if (value == 0) {
-        return QStringLiteral("0");
-    }
-    return (value < 0 ? QString(QChar(kMinus)) : QStringLiteral("+")) +
-           QString::number(std::abs(value));
-}
 
 // The placeholders are filled by name, not by QString::arg's lowest-first order, so
 // a sentence may leave out %1.
@@ -108,8 +96,10 @@ QString ScoreRangeText(const TScoreRow& row) {
     if (row.Verdict == TScoreVerdict::NoBets) {
         return QString::fromUtf8("—");
     }
-    return RangeOf(row.Range) + QStringLiteral(" (") + QString::number(row.RangeLowPercent) +
-           QChar(kDash) + QString::number(row.RangeHighPercent) + QStringLiteral(" %)");
+    return RangeOf(row.Range) + QStringLiteral(" (") +
+           WithPercentSign(
+               RangeText(GroupedNumber(row.RangeLowPercent), GroupedNumber(row.RangeHighPercent))) +
+           QLatin1Char(')');
 }
 
 QString ScoreSentence(const TScoreRow& total) {
@@ -120,17 +110,17 @@ QString ScoreSentence(const TScoreRow& total) {
     static const std::array<const char*, 4> kVerdicts{
         "", "это в пределах случайности",
         "это больше, чем обычно даёт случайность; так бывает и на честном колесе, но не чаще чем в "
-        "2,5 % случаев",
+        "2,5\u00A0% случаев",
         "это меньше, чем обычно даёт случайность; так бывает и на честном колесе, но не чаще чем в "
-        "2,5 % случаев"};
-    return QString::fromUtf8("Советы угадали ") + QString::number(total.Won) +
-           QString::fromUtf8(" из ") + QString::number(total.Bets) + QStringLiteral(" (") +
-           QString::number(total.WonPercent) +
-           QString::fromUtf8(" %). Случайная ставка угадывает ") +
-           DecimalText(kEvenMoneyChanceTenths / 10.0) + QString::fromUtf8(" %: ") +
+        "2,5\u00A0% случаев"};
+    return QString::fromUtf8("Советы угадали ") + GroupedNumber(total.Won) +
+           QString::fromUtf8(" из ") + GroupedNumber(total.Bets) + QStringLiteral(" (") +
+           WithPercentSign(GroupedNumber(total.WonPercent)) +
+           QString::fromUtf8("). Случайная ставка угадывает ") +
+           WithPercentSign(DecimalText(kEvenMoneyChanceTenths / 10.0)) + QString::fromUtf8(": ") +
            QString::fromUtf8(kVerdicts[static_cast<std::size_t>(total.Verdict)]) +
            QString::fromUtf8(". Ожидаемый итог ") + DecimalText(total.ExpectedUnits) +
-           QString::fromUtf8(" ед., вышло ") + SignedText(total.Units) + QLatin1Char('.');
+           QString::fromUtf8(" ед., вышло ") + SignedNumber(total.Units) + QLatin1Char('.');
 }
 
 } // namespace quintaro::ui

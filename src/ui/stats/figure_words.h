@@ -11,9 +11,6 @@
 
 namespace quintaro::ui {
 
-// Whole units with their sign: "+3", "0", "−1".
-QString SignedText(int value);
-
 // What a fair single-zero wheel gives for a figure after spins results, as a
 // sentence: "На честном колесе за 40 спинов обычно 0–3 раза, в среднем 1,1."
 QString ExpectationText(TFigureKind kind, const TUsualRange& range, int spins);

@@ -7,6 +7,7 @@
 #include "ui/kit/fonts.h"
 #include "ui/kit/readable_widgets.h"
 #include "ui/kit/table_keys.h"
+#include "ui/kit/table_names.h"
 #include "ui/stats/advice_table.h"
 #include "ui/stats/figure_hints.h"
 #include "ui/stats/figure_tables.h"
@@ -38,17 +39,17 @@ namespace {
 constexpr QSize kStartSize{660, 940};
 constexpr int kLeastWidth = 640; // the numbers board, a scroll bar beside it
 
+// Each table is captioned with its group's name.
 struct TSetTableLook {
     TNumberGroup Group;
-    const char* Caption;
     const char* Name; // object name
 };
 
 constexpr std::array kSetTables{
-    TSetTableLook{TNumberGroup::Dozens, "Дюжины", "StatsDozens"},
-    TSetTableLook{TNumberGroup::Columns, "Колонны", "StatsColumns"},
-    TSetTableLook{TNumberGroup::Zero, "Зеро", "StatsZero"},
-    TSetTableLook{TNumberGroup::Sectors, "Сектора", "StatsSectors"},
+    TSetTableLook{TNumberGroup::Dozens, "StatsDozens"},
+    TSetTableLook{TNumberGroup::Columns, "StatsColumns"},
+    TSetTableLook{TNumberGroup::Zero, "StatsZero"},
+    TSetTableLook{TNumberGroup::Sectors, "StatsSectors"},
 };
 
 // A part of the window under a caption on a silver band, as the main
@@ -205,7 +206,7 @@ QBoxLayout* TStatisticsWindow::BuildTables(QWidget* content) {
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     for (const TSetTableLook& look : kSetTables) {
-        const QString caption = QString::fromUtf8(look.Caption);
+        const QString caption = GroupCaption(look.Group);
         TFigureTable* table = BuildSetTable(content, look.Group, caption);
         table->setObjectName(QString::fromLatin1(look.Name));
         table->HandKeysTo([this](const QKeyEvent& press) { return HandToBoard(press); });

@@ -2,6 +2,7 @@
 // The statistics window's words and what it tells a screen reader.
 #include "ui/stats/stats_texts.h"
 
+#include "ui/kit/number_text.h"
 #include "ui/kit/russian_words.h"
 #include "ui/kit/spoken_names.h"
 
@@ -80,18 +81,11 @@ QString SpinsText(int spins) {
 }
 
 QString SharePercentText(int percent) {
-    return QString::number(percent) + QStringLiteral(" %");
+    return WithPercentSign(GroupedNumber(percent));
 }
 
 QString FairShareText(int tenths) {
-    return QString::number(tenths / 10) + QLatin1Char(',') + QString::number(tenths % 10) +
-           QStringLiteral(" %");
-}
-
-QString SideName(TTally side) {
-    // As the main window's statistics box names them.
-    const std::string_view name = TallyName(side);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return WithPercentSign(DecimalText(tenths / 10.0));
 }
 
 QString NumberSpokenFigures(int number, const TNumberFigures& figures) {

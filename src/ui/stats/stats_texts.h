@@ -21,12 +21,10 @@ QString TimesText(int hits);
 QString SpinsAgoText(const TSpinsSince& since);
 // "7 спинов".
 QString SpinsText(int spins);
-// Whole percentages as the main window writes them: "33 %".
+// Whole percentages as the added windows write them: "33 %" (the main window's own are "33%").
 QString SharePercentText(int percent);
 // Tenths of a percent with a decimal comma: "32,4 %".
 QString FairShareText(int tenths);
-// The name of an even-money side as the main window's readout writes it.
-QString SideName(TTally side);
 
 // The legend of the numbers board's marks: how many numbers each marks, and
 // the tie it leaves unmarked: "чаще всего: 1 число · ещё 20 чисел выпали

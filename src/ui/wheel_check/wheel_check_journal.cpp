@@ -95,8 +95,8 @@ QString JournalNotes(const TJournalRead& journal) {
     }
     if (journal.DamagedLines > 0) {
         notes << Text("пропущено повреждённых строк: %1, первая — строка %2")
-                     .arg(GroupedCount(journal.DamagedLines))
-                     .arg(journal.FirstDamagedLine);
+                     .arg(GroupedCount(journal.DamagedLines),
+                          GroupedCount(journal.FirstDamagedLine));
     }
     if (journal.LostLines > 0 || journal.UnmatchedSteps > 0) {
         // An undo with nothing to take tells of entries lost without their count.

@@ -5,6 +5,7 @@
 #include "game/wheel_layout.h"
 #include "ui/kit/number_text.h"
 #include "ui/kit/russian_words.h"
+#include "ui/kit/table_names.h"
 
 #include <array>
 #include <cmath>
@@ -33,32 +34,47 @@ QString ExcessPercent(double ratio) {
     return WithPercentSign(GroupedNumber(static_cast<std::int64_t>(percent)));
 }
 
+// The tests' names in TTestId order. The tests of the table's groups are left empty here: they
+// are named by the table's own words, as the statistics window names them.
 constexpr std::array<const char*, 12> kTestNames{"Числа",
-                                                 "Дюжины",
-                                                 "Колонки",
-                                                 "Красное и чёрное",
-                                                 "Чёт и нечет",
-                                                 "1–18 и 19–36",
-                                                 "Сектора колеса",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
                                                  "Самая горячая дуга",
                                                  "Самое частое число",
                                                  "Самое редкое число",
                                                  "Серии красного и чёрного",
                                                  "Соседи на колесе"};
 
-// The cells of the groups the engine leaves unnamed, in its order.
-constexpr std::array<const char*, 6> kSideNames{"красное", "чёрное", "чёт",
-                                                "нечет",   "1–18",   "19–36"};
+bool IsSidePair(TGroupKind kind) {
+    return kind == TGroupKind::Colours || kind == TGroupKind::Parity || kind == TGroupKind::Halves;
+}
+
+const TSidePair& SidePairOf(TGroupKind kind) {
+    return kSidePairs[static_cast<std::size_t>(kind) -
+                      static_cast<std::size_t>(TGroupKind::Colours)];
+}
+
+// "Дюжины", "Красное и Чёрное".
+QString GroupKindName(TGroupKind kind) {
+    if (IsSidePair(kind)) {
+        return SidePairName(SidePairOf(kind));
+    }
+    return GroupCaption(kind == TGroupKind::Dozens    ? TNumberGroup::Dozens
+                        : kind == TGroupKind::Columns ? TNumberGroup::Columns
+                                                      : TNumberGroup::Sectors);
+}
 
 QString CellName(const TGroupTest& group, std::size_t cell) {
-    const auto kind = static_cast<std::size_t>(group.Kind);
-    if (group.Kind == TGroupKind::Colours || group.Kind == TGroupKind::Parity ||
-        group.Kind == TGroupKind::Halves) {
-        return Text(kSideNames[2 * (kind - static_cast<std::size_t>(TGroupKind::Colours)) + cell]);
+    if (IsSidePair(group.Kind)) {
+        return SideName(SidePairOf(group.Kind)[cell]);
     }
     for (const TNumberSet& set : NumberSets()) {
         if (set.Members == group.Cells[cell].Members) {
-            return QString::fromUtf8(set.Label.data(), static_cast<qsizetype>(set.Label.size()));
+            return SetName(set);
         }
     }
     return {};
@@ -119,13 +135,16 @@ QString PValueText(double p) {
 
 // The sign goes with what is shown: a deviation that rounds to 0,0 has none.
 QString DeviationText(double z) {
-    const QString magnitude = DecimalText(std::fabs(z), 1);
-    const bool shown = std::round(std::fabs(z) * 10.0) > 0.0;
-    return (shown ? Text(z < 0.0 ? "−" : "+") : QString()) + magnitude;
+    return SignedDecimalText(z, 1);
 }
 
 QString TestName(TTestId test) {
-    return Text(kTestNames[static_cast<std::size_t>(test)]);
+    const auto index = static_cast<std::size_t>(test);
+    if (*kTestNames[index] != '\0') {
+        return Text(kTestNames[index]);
+    }
+    return GroupKindName(
+        static_cast<TGroupKind>(index - static_cast<std::size_t>(TTestId::Dozens)));
 }
 
 namespace {
@@ -214,7 +233,7 @@ TTextTable GroupsTable(const TWheelReport& report) {
         addCells(TestName(GroupLine(group).Test), group);
     }
     TGroupTest racetrack{TGroupKind::Sectors, report.SectorRows, {}};
-    addCells(Text("Сектора, каждый отдельно"), racetrack);
+    addCells(GroupCaption(TNumberGroup::Sectors) + Text(", каждый отдельно"), racetrack);
     return table;
 }
 

@@ -3,15 +3,16 @@
 // that takes the main window's keys and by the board's menu, brought to the front by F1 and
 // closed by Esc, beside the board; its links all lead somewhere and the keyboard reaches every
 // section; a screen reader finds it; its version is the project's, and it spells the table's
-// sides and groups as the windows do.
+// sides and groups and writes its figures as the windows do.
 #include "added_windows.h"
 #include "form_fixture.h"
 #include "keyboard.h"
+#include "kit/shown_texts.h"
+#include "kit/text_rules.h"
 #include "test_registry.h"
 
-#include "game/tallies.h"
-#include "game/wheel_layout.h"
 #include "ui/guide/guide_window.h"
+#include "ui/kit/table_names.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -134,6 +135,7 @@ private slots:
     void spellsTheTablesWordsAsTheWindowsDo_data();
     void spellsTheTablesWordsAsTheWindowsDo();
     void usesTheWindowsOwnNamesForSidesAndGroups();
+    void writesItsFiguresAsTheWindowsDo();
 };
 
 void TGuideWindowTest::madeOnFirstUseAndOpenedByF1() {
@@ -306,21 +308,13 @@ void TGuideWindowTest::showsTheProjectsVersion() {
 }
 
 // A side or a group is written as the windows write it: the main window's "EVEN", "ODD", "1-18"
-// and "19-36", the statistics window's "1–12" and "Колонны".
+// and "19-36", the statistics window's "1–12" and "Колонны". The variants are the ones the
+// windows' own test looks for.
 void TGuideWindowTest::spellsTheTablesWordsAsTheWindowsDo_data() {
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("черное without ё") << QStringLiteral("(?i)\\bчерн");
-    QTest::newRow("чёт for EVEN") << QStringLiteral("(?i)(?<!\\w)(чёт|чет)(?!\\w)");
-    QTest::newRow("нечет for ODD") << QStringLiteral("(?i)(?<!\\w)(нечёт|нечет)");
-    QTest::newRow("Even or Odd in lower case") << QStringLiteral("\\b(Even|even|Odd|odd)\\b");
-    QTest::newRow("zero in Latin lower case") << QStringLiteral("\\b(zero|ZERO)\\b");
-    QTest::newRow("1–18 with a dash") << QStringLiteral("\\b1\\s*[–—]\\s*18\\b");
-    QTest::newRow("19–36 with a dash") << QStringLiteral("\\b19\\s*[–—]\\s*36\\b");
-    QTest::newRow("1-18 spaced") << QStringLiteral("\\b(1 - 18|19 - 36)\\b");
-    QTest::newRow("a dozen with a hyphen") << QStringLiteral("\\b(1-12|13-24|25-36)\\b");
-    QTest::newRow("колонки for Колонны") << QStringLiteral("(?i)колонк");
-    QTest::newRow("sectors in Russian letters") << QStringLiteral("(?i)(вуазен|тьер|орфел)");
-    QTest::newRow("zéro without its accent") << QStringLiteral("\\bdu zero\\b|\\bJeu zero\\b");
+    for (const TTextRule& variant : WordVariants()) {
+        QTest::newRow(variant.Fault) << QString::fromUtf8(variant.Pattern);
+    }
 }
 
 void TGuideWindowTest::spellsTheTablesWordsAsTheWindowsDo() {
@@ -338,18 +332,29 @@ void TGuideWindowTest::usesTheWindowsOwnNamesForSidesAndGroups() {
     const QString guide = Text().toPlainText();
     for (const TTally side : {TTally::Red, TTally::Black, TTally::Even, TTally::Odd, TTally::Low,
                               TTally::High, TTally::Zero}) {
-        const std::string_view name = TallyName(side);
-        const QString word = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        QVERIFY2(guide.contains(word), qPrintable(word));
+        QVERIFY2(guide.contains(ui::SideName(side)), qPrintable(ui::SideName(side)));
     }
     for (const TNumberSet& set : NumberSets()) {
-        const QString label =
-            QString::fromUtf8(set.Label.data(), static_cast<qsizetype>(set.Label.size()));
-        QVERIFY2(set.Group == TNumberGroup::Zero || guide.contains(label), qPrintable(label));
+        QVERIFY2(set.Group == TNumberGroup::Zero || guide.contains(ui::SetName(set)),
+                 qPrintable(ui::SetName(set)));
     }
-    for (const char* caption : {"Дюжины", "Колонны", "Зеро", "Сектора"}) {
-        QVERIFY2(guide.contains(QString::fromUtf8(caption)), caption);
+    for (const TNumberGroup group :
+         {TNumberGroup::Dozens, TNumberGroup::Columns, TNumberGroup::Zero, TNumberGroup::Sectors}) {
+        QVERIFY2(guide.contains(ui::GroupCaption(group)), qPrintable(ui::GroupCaption(group)));
     }
+}
+
+// The worked examples' figures are written as the windows they describe write theirs; the main
+// window's own lines are quoted as it writes them.
+void TGuideWindowTest::writesItsFiguresAsTheWindowsDo() {
+    CHECKED(OpenByF1());
+    QStringList faults;
+    for (const TShownText& shown : ShownTexts(Window())) {
+        for (const QString& fault : FigureFaults(shown.Text)) {
+            faults << shown.Where + QStringLiteral(": ") + fault;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QUINTARO_TEST_MAIN(TGuideWindowTest)

@@ -3,6 +3,7 @@
 // tooltips' lines.
 #include "kit/text_fit.h"
 
+#include "kit/shown_texts.h"
 #include "ui/kit/tool_tips.h"
 
 #include <QAbstractButton>
@@ -78,19 +79,6 @@ TExtent RichExtent(const TTextPlace& place) {
     document.setHtml(place.Text);
     document.setTextWidth(place.Wrap ? place.Room.width() : -1);
     return {document.idealWidth(), document.size().height()};
-}
-
-// What the control shows of a text with a mnemonic: "&&" is an ampersand, "&" underlines the
-// next letter.
-QString WithoutMnemonic(const QString& text) {
-    QString shown;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == u'&' && at + 1 < text.size()) {
-            ++at;
-        }
-        shown += text[at];
-    }
-    return shown;
 }
 
 QString Described(const QWidget& control, const TTextPlace& place, const TExtent& extent) {

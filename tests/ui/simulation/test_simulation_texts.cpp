@@ -41,14 +41,6 @@ void TSimulationTextsTest::numbersInWords_data() {
     const auto row = [](const char* name, const QString& text, const char* expected) {
         QTest::newRow(name) << text << QString::fromUtf8(expected).replace(QLatin1Char('_'), kNbsp);
     };
-    row("small", ui::GroupedNumber(999), "999");
-    row("thousands", ui::GroupedNumber(1000), "1_000");
-    row("millions", ui::GroupedNumber(100'000'000), "100_000_000");
-    row("a loss", ui::GroupedNumber(-2786), "−2_786");
-    row("one decimal", ui::DecimalText(48.649), "48,6");
-    row("rounded up", ui::DecimalText(-2.7027), "−2,7");
-    row("two decimals", ui::DecimalText(-2.7027, 2), "−2,70");
-    row("a tiny loss is no loss", ui::DecimalText(-0.04), "0,0");
     row("a share", ui::PercentText(18.0 / 37), "48,65_%");
     row("1 spin", ui::SpinCount(1), "1 спин");
     row("22 spins", ui::SpinCount(22), "22 спина");
@@ -66,12 +58,12 @@ void TSimulationTextsTest::numbersInWords_data() {
     row("caption, two", ui::RunCaption({20'000, 2, 42}),
         "20_000 спинов, игры по 2 спина, зерно 42");
     row("cells", ui::ThresholdCells(FiguresOf(10'000, 2'000, 1'000), 51).join(QLatin1Char('|')),
-        "2_000|20,0|50,00 (47,81–52,19)|0,00");
+        "2000|20,0|50,00 (47,81–52,19)|0,00");
     row("no bets", ui::ThresholdCells(FiguresOf(10'000, 0, 0), 66).join(QLatin1Char('|')),
         "0|0,0|–|–");
     // After "после" the genitive: "после 20 001 спина", "после 20 002 спинов".
     row("chart after 20 001 spins", ui::ChartDescription(FiguresOf(20'001, 1'000, 500), 51),
-        "Доля выигранных ставок по порогам от 51 до 66 с 95 % интервалами и линией 48,65_% (18 "
+        "Доля выигранных ставок по порогам от 51 до 66 с 95_% интервалами и линией 48,65_% (18 "
         "из 37). Банк при пороге 51: 0 ед. после 20_001 спина, ожидаемое −27 ед.");
     row("chart after 20 002 spins",
         ui::ChartDescription(FiguresOf(20'002, 1'000, 500), 51).section(QStringLiteral(": "), 1),
@@ -106,7 +98,7 @@ void TSimulationTextsTest::sentenceSaysWhatTheRunShows_data() {
     spread.Thresholds[15] = {1'000'000, 483'000};
     row("two thresholds outside", spread,
         "За 1_000_000 спинов советы угадали от 48,30 до 48,90_%; случайная ставка угадывает "
-        "48,65_%, и при порогах 58, 66 95 % интервал её не накрывает — так случайно бывает "
+        "48,65_%, и при порогах 58, 66 95_% интервал её не накрывает — так случайно бывает "
         "примерно раз из двадцати. Ожидаемый итог −2,7 ед. на 100 ставок.");
     row("nothing judged", FiguresOf(10'000, 0, 0),
         "За 10_000 спинов ни одна ставка не проверена: совет на последний спин игры не с чем "

@@ -49,6 +49,11 @@ constexpr int kHighRow = 5;
 constexpr int kTotalRow = 6;
 
 // A tooltip read as one sentence: it shows its words in short lines.
+// "_" stands for the no-break space, which would not show here.
+QString Nbsp(const char* text) {
+    return QString::fromUtf8(text).replace(u'_', QChar(0x00A0));
+}
+
 QString Unwrapped(const QString& tip) {
     return QString(tip).replace(u'\n', u' ');
 }
@@ -102,15 +107,14 @@ void TAdviceTableTest::followsClicksPastesUndoRedoAndResets() {
     SetThreshold(51);
     TFormPlayer player(Form());
     player.Play({12, 17});
-    const TRowCells total{QStringLiteral("3"),    QStringLiteral("2"),
-                          QStringLiteral("66 %"), QString::fromUtf8("0–3 (0–100 %)"),
-                          QStringLiteral("+1"),   QString::fromUtf8("−0,1")};
+    const TRowCells total{QStringLiteral("3"),   QStringLiteral("2"),  Nbsp("66_%"),
+                          Nbsp("0–3 (0–100_%)"), QStringLiteral("+1"), QString::fromUtf8("−0,1")};
     QCOMPARE(RowOf(Advice(), kTotalRow), total);
     QCOMPARE(RowOf(Advice(), kBlackRow).mid(0, 3),
-             (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("100 %")}));
+             (QStringList{QStringLiteral("1"), QStringLiteral("1"), Nbsp("100_%")}));
     QCOMPARE(Advice().Sentence().text(),
-             QString::fromUtf8("Советы угадали 2 из 3 (66 %). Случайная ставка угадывает 48,6 %: "
-                               "это в пределах случайности. Ожидаемый итог −0,1 ед., вышло +1."));
+             Nbsp("Советы угадали 2 из 3 (66_%). Случайная ставка угадывает 48,6_%: "
+                  "это в пределах случайности. Ожидаемый итог −0,1 ед., вышло +1."));
     Paste({5}); // 19-36, advised after 17, loses on 5
     QCOMPARE(RowOf(Advice(), kHighRow).mid(0, 2),
              (QStringList{QStringLiteral("2"), QStringLiteral("0")}));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The words that explain the figures: numbers with a decimal comma and a true minus, each figure's
-// usual range in Russian with its plural, and the scorecard's sentence for each verdict.
+// The words that explain the figures: each figure's usual range in Russian with its plural, and
+// the scorecard's sentence for each verdict. (How each figure is written is number_text's test.)
 #include "test_registry.h"
 
 #include "ui/stats/figure_words.h"
@@ -13,23 +13,12 @@ class TFigureWordsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void numbersAreWrittenAsTheWindowWritesThem();
     void theLegendSaysHowOftenAFairWheelMarksANumber();
     void expectationsNameTheirFigureWithItsPlural_data();
     void expectationsNameTheirFigureWithItsPlural();
     void theSentenceGivesTheVerdict_data();
     void theSentenceGivesTheVerdict();
 };
-
-void TFigureWordsTest::numbersAreWrittenAsTheWindowWritesThem() {
-    QCOMPARE(ui::DecimalText(1.08), QString::fromUtf8("1,1"));
-    QCOMPARE(ui::DecimalText(-29.0 / 37), QString::fromUtf8("−0,8"));
-    QCOMPARE(ui::DecimalText(-0.04), QString::fromUtf8("0,0")); // no minus before a zero
-    QCOMPARE(ui::DecimalText(13.0), QString::fromUtf8("13,0"));
-    QCOMPARE(ui::SignedText(3), QString::fromUtf8("+3"));
-    QCOMPARE(ui::SignedText(0), QString::fromUtf8("0"));
-    QCOMPARE(ui::SignedText(-11), QString::fromUtf8("−11"));
-}
 
 // 37 x P(X >= 4) for Binomial(40, 1/37) = 0.83: the legend never claims more
 // than a fair wheel gives.
@@ -95,20 +84,20 @@ void TFigureWordsTest::theSentenceGivesTheVerdict_data() {
     QTest::addColumn<QString>("sentence");
     QTest::newRow("inside") << 29 << 14
                             << QString::fromUtf8(
-                                   "Советы угадали 14 из 29 (48 %). Случайная ставка угадывает "
-                                   "48,6 %: это в пределах случайности. Ожидаемый итог −0,8 ед., "
+                                   "Советы угадали 14 из 29 (48_%). Случайная ставка угадывает "
+                                   "48,6_%: это в пределах случайности. Ожидаемый итог −0,8 ед., "
                                    "вышло −1.");
     QTest::newRow("above") << 29 << 20
                            << QString::fromUtf8(
-                                  "Советы угадали 20 из 29 (68 %). Случайная ставка угадывает "
-                                  "48,6 %: это больше, чем обычно даёт случайность; так бывает и "
-                                  "на честном колесе, но не чаще чем в 2,5 % случаев. Ожидаемый "
+                                  "Советы угадали 20 из 29 (68_%). Случайная ставка угадывает "
+                                  "48,6_%: это больше, чем обычно даёт случайность; так бывает и "
+                                  "на честном колесе, но не чаще чем в 2,5_% случаев. Ожидаемый "
                                   "итог −0,8 ед., вышло +11.");
     QTest::newRow("below") << 29 << 8
                            << QString::fromUtf8(
-                                  "Советы угадали 8 из 29 (27 %). Случайная ставка угадывает "
-                                  "48,6 %: это меньше, чем обычно даёт случайность; так бывает и "
-                                  "на честном колесе, но не чаще чем в 2,5 % случаев. Ожидаемый "
+                                  "Советы угадали 8 из 29 (27_%). Случайная ставка угадывает "
+                                  "48,6_%: это меньше, чем обычно даёт случайность; так бывает и "
+                                  "на честном колесе, но не чаще чем в 2,5_% случаев. Ожидаемый "
                                   "итог −0,8 ед., вышло −13.");
     QTest::newRow("no bets") << 0 << 0
                              << QString::fromUtf8("Советов для проверки ещё не было: каждый совет "
@@ -119,7 +108,9 @@ void TFigureWordsTest::theSentenceGivesTheVerdict() {
     QFETCH(int, bets);
     QFETCH(int, won);
     QFETCH(QString, sentence);
-    QCOMPARE(ui::ScoreSentence(ScoreRow(std::nullopt, {bets, won})), sentence);
+    // "_" stands for the no-break space, which would not show here.
+    QCOMPARE(ui::ScoreSentence(ScoreRow(std::nullopt, {bets, won})),
+             QString(sentence).replace(u'_', QChar(0x00A0)));
 }
 
 QUINTARO_TEST_MAIN(TFigureWordsTest)

@@ -43,7 +43,8 @@ void TStatsTextsTest::figuresInWords_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* name, const QString& text, const char* expected) {
-        QTest::newRow(name) << text << QString::fromUtf8(expected);
+        // "_" stands for the no-break space, which would not show here.
+        QTest::newRow(name) << text << QString::fromUtf8(expected).replace(u'_', QChar(0x00A0));
     };
     row("1 time", ui::TimesText(1), "1 раз");
     row("2 times", ui::TimesText(2), "2 раза");
@@ -59,10 +60,10 @@ void TStatsTextsTest::figuresInWords_data() {
     row("21 spins ago", ui::SpinsAgoText(21), "21 спин назад");
     row("absent 0 spins", ui::SpinsText(0), "0 спинов");
     row("absent 3 spins", ui::SpinsText(3), "3 спина");
-    row("whole share", ui::SharePercentText(33), "33 %");
-    row("a dozen's fair share", ui::FairShareText(324), "32,4 %");
-    row("zero's fair share", ui::FairShareText(27), "2,7 %");
-    row("a whole fair share", ui::FairShareText(500), "50,0 %");
+    row("whole share", ui::SharePercentText(33), "33_%");
+    row("a dozen's fair share", ui::FairShareText(324), "32,4_%");
+    row("zero's fair share", ui::FairShareText(27), "2,7_%");
+    row("a whole fair share", ui::FairShareText(500), "50,0_%");
     row("unseen number", ui::NumberSpokenFigures(36, {}), "36, красное: не было");
     row("seen number", ui::NumberSpokenFigures(17, {3, 5}), "17, чёрное: 3 раза, 5 спинов назад");
     // The tie's count decides its verb too: "21 число выпало", "22 числа не выпадали".

@@ -365,8 +365,8 @@ void TStatsWindowTest::tablesAreAccessibleTablesWithHeaders() {
     };
     const TCase cases[] = {
         {1, 0, "2", "Выпадений"},
-        {1, 1, "66 %", "Доля"},
-        {1, 2, "32,4 %", "Норма"},
+        {1, 1, "66_%", "Доля"}, // "_" for the no-break space
+        {1, 2, "32,4_%", "Норма"},
         {1, 3, "только что", "Последний раз"},
         {0, 3, "1 спин назад", "Последний раз"},
         {2, 4, "3 спина", "Дольше всего не было"},
@@ -374,7 +374,8 @@ void TStatsWindowTest::tablesAreAccessibleTablesWithHeaders() {
     for (const TCase& expected : cases) {
         QAccessibleInterface* cell = cells->cellAt(expected.Row, expected.Column);
         QVERIFY(cell != nullptr);
-        QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(expected.Text));
+        QCOMPARE(cell->text(QAccessible::Name),
+                 QString::fromUtf8(expected.Text).replace(u'_', QChar(0x00A0)));
         // The header cells are the table's own: nothing to delete here.
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The wheel check's words for its figures: how large a bias the list finds and how many spins a
 // sound verdict needs, the neighbour test's line, the counts beside their expectations, each in
-// the added windows' one number format with its Russian plural.
+// the added windows' one number format with its Russian plural; the groups named by the table's
+// words.
 #include "test_registry.h"
 
 #include "ui/wheel_check/wheel_check_texts.h"
 
 #include <QTest>
 
+#include <array>
 #include <limits>
 
 using namespace quintaro;
@@ -54,6 +56,8 @@ private slots:
     void countsAndExpectationsShareOneFormat();
     void countedWordsFollowTheirPrepositions_data();
     void countedWordsFollowTheirPrepositions();
+    void groupsAreNamedByTheTablesWords_data();
+    void groupsAreNamedByTheTablesWords();
 };
 
 void TWheelCheckTextsTest::powerSaysTheBiasAsAPercentage_data() {
@@ -63,22 +67,22 @@ void TWheelCheckTextsTest::powerSaysTheBiasAsAPercentage_data() {
         QTest::newRow(name) << power << Expected(kFinds) + Expected(rest);
     };
     row("enough spins", {10'000, 2642, 1.2421},
-        "2_642 спинов; в этом списке 10_000 спинов. По этому списку с вероятностью 80_% находится "
+        "2642 спинов; в этом списке 10_000 спинов. По этому списку с вероятностью 80_% находится "
         "карман, выпадающий хотя бы на 25_% чаще положенного.");
     row("short list", {50, 2642, 6.5084},
-        "2_642 спинов; в этом списке 50 спинов. Для надёжного вывода не хватает ещё 2_592 спинов. "
+        "2642 спинов; в этом списке 50 спинов. Для надёжного вывода не хватает ещё 2592 спинов. "
         "По "
         "этому списку с вероятностью 80_% находится карман, выпадающий хотя бы на 551_% чаще "
         "положенного.");
     row("one spin finds nothing", {1, 2641, std::numeric_limits<double>::infinity()},
-        "2_641 спина; в этом списке 1 спин. Для надёжного вывода не хватает ещё 2_640 спинов. По "
+        "2641 спина; в этом списке 1 спин. Для надёжного вывода не хватает ещё 2640 спинов. По "
         "такому короткому списку не найти даже сильно смещённый карман.");
     // Rounded up, and a ratio that is 1.5 but for its last bit is still 50 %.
     row("rounded up", {3000, 2642, 1.2301},
-        "2_642 спинов; в этом списке 3_000 спинов. По этому списку с вероятностью 80_% находится "
+        "2642 спинов; в этом списке 3000 спинов. По этому списку с вероятностью 80_% находится "
         "карман, выпадающий хотя бы на 24_% чаще положенного.");
     row("exact share", {3000, 2642, 0.1 * 15},
-        "2_642 спинов; в этом списке 3_000 спинов. По этому списку с вероятностью 80_% находится "
+        "2642 спинов; в этом списке 3000 спинов. По этому списку с вероятностью 80_% находится "
         "карман, выпадающий хотя бы на 50_% чаще положенного.");
 }
 
@@ -97,8 +101,8 @@ void TWheelCheckTextsTest::neighbourLineSaysWhatIsCounted_data() {
             << Expected("Число выпало не дальше двух карманов по колесу от предыдущего ") +
                    Expected(figures);
     };
-    row("long list", {9999, 1352, 1352.4, 0.0, 0.5},
-        "1_352 раза из 9_999; если спины независимы, ожидается 1_352,4; z_=_0,0");
+    row("long list", {19'999, 1352, 1352.4, 0.0, 0.5},
+        "1352 раза из 19_999; если спины независимы, ожидается 1352,4; z_=_0,0");
     row("once", {21, 1, 2.8, -1.06, 0.9},
         "1 раз из 21; если спины независимы, ожидается 2,8; "
         "z_=_−1,1");
@@ -117,26 +121,30 @@ void TWheelCheckTextsTest::neighbourLineSaysWhatIsCounted() {
     QCOMPARE(Statistic(report, TTestId::Neighbours), expected);
 }
 
-// "Выпало 3 229" beside "Ожидалось 3 238,0", never "3238,0"; the runs and arcs counted with
+// "Выпало 13 229" beside "Ожидалось 13 238,0", "3247" beside "3238,0": a count and its
+// expectation grouped alike from 10 000 up and neither below; the runs and arcs counted with
 // their words.
 void TWheelCheckTextsTest::countsAndExpectationsShareOneFormat() {
     TWheelReport report;
     report.Spins = 120'000;
     TGroupTest colours{
-        TGroupKind::Colours, {{0, 3229, 3238.0, -0.16}, {0, 3247, 3238.0, 0.16}}, {}};
+        TGroupKind::Colours, {{0, 13'229, 13'238.0, -0.16}, {0, 3247, 3238.0, 0.16}}, {}};
     report.Groups.push_back(colours);
-    report.Runs = {5012, 3229, 3247, 4998.7, 0.27, 0.79, true};
+    report.Runs = {15'012, 13'229, 3247, 14'998.7, 0.27, 0.79, true};
     report.Scan.HottestNumber = {0, 1, 3401, 3243.2, 2.81};
     report.Scan.HottestOfLength[0] = report.Scan.HottestNumber;
-    QCOMPARE(ui::GroupsTable(report).Rows.front(),
-             (QStringList{QStringLiteral("Красное и чёрное"), QStringLiteral("красное"),
-                          Expected("3_229"), Expected("3_238,0"), QStringLiteral("−0,2")}));
-    QCOMPARE(ui::ArcsTable(report).Rows.front().mid(2),
-             (QStringList{Expected("3_401"), Expected("3_243,2"), QStringLiteral("+2,8")}));
+    const std::vector<QStringList> rows = ui::GroupsTable(report).Rows;
+    QCOMPARE(rows[0].mid(2),
+             (QStringList{Expected("13_229"), Expected("13_238,0"), QStringLiteral("−0,2")}));
+    QCOMPARE(rows[1].mid(2), (QStringList{QStringLiteral("3247"), QStringLiteral("3238,0"),
+                                          QStringLiteral("+0,2")}));
+    QCOMPARE(
+        ui::ArcsTable(report).Rows.front().mid(2),
+        (QStringList{QStringLiteral("3401"), QStringLiteral("3243,2"), QStringLiteral("+2,8")}));
     QCOMPARE(Statistic(report, TTestId::HotNumber),
-             Expected("0: 3_401 раз при ожидаемых 3_243,2, z_=_+2,8"));
+             Expected("0: 3401 раз при ожидаемых 3243,2, z_=_+2,8"));
     QCOMPARE(Statistic(report, TTestId::Runs),
-             Expected("5_012 серий при ожидаемых 4_998,7, z_=_+0,3"));
+             Expected("15_012 серий при ожидаемых 14_998,7, z_=_+0,3"));
     report.Runs.Runs = 3;
     QVERIFY(Statistic(report, TTestId::Runs).startsWith(QStringLiteral("3 серии ")));
     report.Runs.Runs = 21;
@@ -189,6 +197,49 @@ void TWheelCheckTextsTest::countedWordsFollowTheirPrepositions() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+// The even-money pairs and the groups are named by the table's words, as the main window and the
+// statistics window name them.
+void TWheelCheckTextsTest::groupsAreNamedByTheTablesWords_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QStringList>("cells");
+    const auto row = [](const char* name, TGroupKind kind, const char* test,
+                        const QStringList& cells) {
+        QTest::newRow(name) << static_cast<int>(kind) << QString::fromUtf8(test) << cells;
+    };
+    row("colours", TGroupKind::Colours, "Красное и Чёрное",
+        {QStringLiteral("Красное"), QStringLiteral("Чёрное")});
+    row("parity", TGroupKind::Parity, "EVEN и ODD",
+        {QStringLiteral("EVEN"), QStringLiteral("ODD")});
+    row("halves", TGroupKind::Halves, "1-18 и 19-36",
+        {QStringLiteral("1-18"), QStringLiteral("19-36")});
+    row("columns", TGroupKind::Columns, "Колонны", {QStringLiteral("1, 4 … 34")});
+    row("dozens", TGroupKind::Dozens, "Дюжины", {QStringLiteral("25–36")});
+}
+
+void TWheelCheckTextsTest::groupsAreNamedByTheTablesWords() {
+    QFETCH(int, kind);
+    QFETCH(QString, test);
+    QFETCH(QStringList, cells);
+    const auto group = static_cast<TGroupKind>(kind);
+    // Each cell by the members of the set or side it stands for.
+    const std::array<TNumberMask, 2> members{
+        group == TGroupKind::Dozens ? NumberSets()[2].Members : NumberSets()[3].Members, 0};
+    TWheelReport report;
+    report.Groups.push_back({group, {}, {}});
+    for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+        report.Groups.back().Cells.push_back({members[static_cast<std::size_t>(cell)], 0, 0, 0});
+    }
+    QCOMPARE(ui::TestName(static_cast<TTestId>(static_cast<int>(TTestId::Dozens) + kind)), test);
+    QStringList shown;
+    for (const QStringList& row : ui::GroupsTable(report).Rows) {
+        if (row[0] == test) {
+            shown << row[1];
+        }
+    }
+    QCOMPARE(shown, cells);
 }
 
 QUINTARO_TEST_GUILESS_MAIN(TWheelCheckTextsTest)
