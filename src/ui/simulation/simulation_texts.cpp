@@ -77,7 +77,8 @@ QStringList ThresholdCells(const TSimulationFigures& figures, int threshold) {
 QString RunCaption(const TSimulationSettings& settings) {
     return SpinCount(settings.Spins) + QString::fromUtf8(", игры по ") +
            CountOf(settings.GameLength, TNoun::Spin, TCountCase::Each) +
-           QString::fromUtf8(", зерно ") + GroupedNumber(static_cast<std::int64_t>(settings.RunNumber));
+           QString::fromUtf8(", зерно ") +
+           GroupedNumber(static_cast<std::int64_t>(settings.RunNumber));
 }
 
 QString RunSentence(const TSimulationFigures& figures) {
@@ -116,7 +117,8 @@ QString ChartDescription(const TSimulationFigures& figures, int curveThreshold) 
            QString::number(kHighestThreshold) +
            QString::fromUtf8(" с 95\u00A0% интервалами и линией ") + PercentText(kFairWinShare) +
            QString::fromUtf8(" (18 из 37). Банк при пороге ") + QString::number(curveThreshold) +
-           QString::fromUtf8(": ") + GroupedNumber(judged.Units()) + QString::fromUtf8(" ед. после ") +
+           QString::fromUtf8(": ") + GroupedNumber(judged.Units()) +
+           QString::fromUtf8(" ед. после ") +
            CountOf(figures.Settings.Spins, TNoun::Spin, TCountCase::Genitive) +
            QString::fromUtf8(", ожидаемое ") +
            GroupedNumber(std::llround(static_cast<double>(judged.Bets) * kFairUnitsPerBet)) +
