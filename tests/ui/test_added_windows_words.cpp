@@ -43,7 +43,8 @@ QStringList Faults(const QList<TShownText>& texts) {
         if (shown.PlayersOwn) {
             continue;
         }
-        for (const QString& fault : FigureFaults(shown.Text) + WordFaults(shown.Text)) {
+        for (const QString& fault :
+             FigureFaults(shown.Text) + WordFaults(shown.Text) + CountFaults(shown.Text)) {
             faults << shown.Where + QStringLiteral(": ") + fault;
         }
     }

@@ -57,12 +57,19 @@ void TTextRulesTest::eachRuleFindsItsFault_data() {
     row("a pair in lower case", "Красное и чёрное", "a pair's second side");
     row("the glossary's pair", "Красное и Чёрное", "");
     row("a sector without its accent", "Voisins du zero", "zéro without its accent");
+    row("counts and their nouns", "1 спин, 2 спина, 5 спинов, 21 ставка, 12_345 знаков", "");
+    row("a count after по and after из", "игры по 21 спину, из 21 спина, по 5 спинов", "");
+    row("a noun in the few form after five", "после 5 спина", "a counted noun");
+    row("a noun in the plural after twenty-one", "21 спинов", "a counted noun");
+    row("a grouped count decides, not its last group", "10_001 спинов", "a counted noun");
+    row("a decimal's digits are no count", "в среднем 0,8 числа из 37, 8,9 раза", "");
+    row("a word that is no counted noun", "5 красных", "");
 }
 
 void TTextRulesTest::eachRuleFindsItsFault() {
     QFETCH(QString, text);
     QFETCH(QString, fault);
-    const QStringList found = FigureFaults(text) + WordFaults(text);
+    const QStringList found = FigureFaults(text) + WordFaults(text) + CountFaults(text);
     if (fault.isEmpty()) {
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         return;

@@ -3,6 +3,8 @@
 // place that breaks one.
 #include "kit/text_rules.h"
 
+#include "ui/kit/russian_words.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -119,6 +121,26 @@ QStringList FigureFaults(const QString& text) {
 QStringList WordFaults(const QString& text) {
     static const std::vector<TCompiled> rules = Compiled(kWordVariants);
     return Faults(rules, text);
+}
+
+QStringList CountFaults(const QString& text) {
+    // A whole count, grouped or not, not the end of a decimal or of a longer figure, then its word.
+    static const QRegularExpression counted(
+        QStringLiteral(R"((?<![\d,\x{00A0}])(\d{1,3}(?:\x{00A0}\d{3})+|\d+)[ \x{00A0}](\p{L}+))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList faults;
+    QRegularExpressionMatchIterator found = counted.globalMatch(text);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        bool whole = false;
+        const std::uint64_t count =
+            QString(match.captured(1)).remove(QChar(0x00A0)).toULongLong(&whole);
+        if (whole && !ui::MayFollow(count, match.captured(2))) {
+            faults << QStringLiteral("a counted noun that does not agree with its count: ") +
+                          InContext(text, match);
+        }
+    }
+    return faults;
 }
 
 } // namespace quintaro::test
