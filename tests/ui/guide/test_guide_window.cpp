@@ -344,13 +344,14 @@ void TGuideWindowTest::usesTheWindowsOwnNamesForSidesAndGroups() {
     }
 }
 
-// The worked examples' figures are written as the windows they describe write theirs; the main
-// window's own lines are quoted as it writes them.
+// The worked examples' figures are written as the windows they describe write theirs, each count
+// with its noun in the form the count asks; the main window's own lines are quoted as it writes
+// them.
 void TGuideWindowTest::writesItsFiguresAsTheWindowsDo() {
     CHECKED(OpenByF1());
     QStringList faults;
     for (const TShownText& shown : ShownTexts(Window())) {
-        for (const QString& fault : FigureFaults(shown.Text)) {
+        for (const QString& fault : FigureFaults(shown.Text) + CountFaults(shown.Text)) {
             faults << shown.Where + QStringLiteral(": ") + fault;
         }
     }
