@@ -7,6 +7,7 @@
 #include "ui/desktop/program_icon.h"
 #include "ui/journal/journal_keeper.h"
 #include "ui/kit/click_panel.h"
+#include "ui/kit/dialog_place.h"
 #include "ui/kit/fonts.h"
 #include "ui/readout/readout_groups.h"
 #include "ui/stats/statistics_window.h"
@@ -44,6 +45,8 @@ TForm1::TForm1(TFormOptions options, QWidget* parent)
     WireControls();
     WireKeys();
     MakeJournal();
+    // The added features' dialogs open by the added windows' rule, clear of the board.
+    SetDialogPlace(*this, [this](QWidget& dialog) { PlaceBesideThis(dialog); });
     // The window's layout gives the menu bar the height it takes at the window's width, which in
     // Windows' own style is a row more than its size hint: the client area keeps its height.
     const int menuHeight = menuBar()->heightForWidth(kClientWidth);

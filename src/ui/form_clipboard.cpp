@@ -4,6 +4,7 @@
 
 #include "game/result_list.h"
 #include "ui/board/board.h"
+#include "ui/kit/dialog_place.h"
 #include "ui/kit/russian_words.h"
 #include "ui/paste/paste_dialog.h"
 #include "ui/readout/readout_groups.h"
@@ -33,6 +34,7 @@ void TForm1::PasteResults() {
     });
     // Modal to this window without a loop of its own: the game goes on once
     // the dialog has closed.
+    PlaceDialog(*dialog);
     dialog->open();
 }
 

@@ -3,15 +3,21 @@
 // per screen, see CMakeLists.txt): each opens on the main window's screen with its whole frame
 // inside the available area, clear of the board where the screen has room, clear of the advice
 // and of the windows opened before it where it has more; each is a window of its own that closes
-// with the main window.
+// with the main window. The dialogs the added features open (the paste dialog, the journal's)
+// keep clear of the board and the advice the same way.
 #include "added_windows.h"
 #include "form_fixture.h"
 #include "keyboard.h"
 #include "test_registry.h"
 
+#include "ui/journal/journal_dialog.h"
+#include "ui/paste/paste_dialog.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <vector>
@@ -88,6 +94,8 @@ private slots:
     void openedTogetherTheyKeepClearOfEachOther();
     void eachIsAWindowOfItsOwnThatClosesWithTheMainWindow_data();
     void eachIsAWindowOfItsOwnThatClosesWithTheMainWindow();
+    void thePasteDialogOpensBesideTheMainWindow();
+    void theJournalDialogOpensBesideTheMainWindow();
 };
 
 void TFormWindowsTest::eachOpensBesideTheMainWindow_data() {
@@ -139,6 +147,34 @@ void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow() {
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
     Form().close();
     QVERIFY(!window->isVisible());
+}
+
+void TFormWindowsTest::thePasteDialogOpensBesideTheMainWindow() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("17 5 0 32\n12 x 40"));
+    Press(Form(), QKeyCombination(Qt::CTRL | Qt::Key_V));
+    auto* dialog = Form().findChild<ui::TPasteDialog*>();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+    CHECKED(ExpectPlaced(*dialog));
+}
+
+// The dialog waits for its answer in a loop of its own: it is looked at and closed from there.
+void TFormWindowsTest::theJournalDialogOpensBesideTheMainWindow() {
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        ExpectPlaced(*dialog);
+        looked = !QTest::currentTestFailed();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    const std::optional<ui::TJournalChoice> chosen =
+        ui::JournalDialogChooser()(&Form(), {QStringLiteral("игры.csv"), QStringLiteral("Стол 1")});
+    QVERIFY(!chosen.has_value());
+    QVERIFY(looked);
 }
 
 QUINTARO_TEST_MAIN(TFormWindowsTest)

@@ -2,6 +2,8 @@
 // The program's links to the desktop: the website, its help pages and the banner's target.
 #include "ui/desktop/links.h"
 
+#include "ui/kit/dialog_place.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
@@ -31,6 +33,7 @@ void ShowUnopened(QWidget* owner, const QUrl& url) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Modal to the window without a loop of its own, as the program's other dialogs.
+    PlaceDialog(*box);
     box->open();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/journal/journal_dialog.h"
 
 #include "journal/journal_format.h"
+#include "ui/kit/dialog_place.h"
 #include "ui/kit/file_dialogs.h"
 
 #include <QDialogButtonBox>
@@ -87,6 +88,7 @@ void TJournalDialog::Browse() {
 TJournalChooser JournalDialogChooser() {
     return [](QWidget* owner, const TJournalChoice& suggested) -> std::optional<TJournalChoice> {
         TJournalDialog dialog(owner, suggested);
+        PlaceDialog(dialog);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
