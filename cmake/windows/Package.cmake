@@ -11,6 +11,9 @@
 # windows_packages` makes both packages.
 include_guard(GLOBAL)
 
+# Who the program's properties and "Programs and Features" name as its maker, as the Debian
+# package's maintainer and the AppStream metadata's developer do.
+set(QUINTARO_PUBLISHER "Quintaro developers")
 set(QUINTARO_ICON ${PROJECT_SOURCE_DIR}/resources/icons/quintaro.ico)
 set(QUINTARO_MANIFEST ${PROJECT_BINARY_DIR}/packaging/quintaro.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/quintaro.manifest.in ${QUINTARO_MANIFEST} @ONLY)
@@ -53,7 +56,8 @@ set(installer_name quintaro-${PROJECT_VERSION}-setup.exe)
 add_custom_target(windows_packages
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/windows/make-packages
             ${PROJECT_BINARY_DIR}/packaging/files.txt ${PROJECT_BINARY_DIR} ${package_name}
-            ${installer_name} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}
+            ${installer_name} ${PROJECT_VERSION} ${QUINTARO_PUBLISHER} ${QUINTARO_WEBSITE}
+            ${PROJECT_SOURCE_DIR}
     BYPRODUCTS ${PROJECT_BINARY_DIR}/${package_name}.zip ${PROJECT_BINARY_DIR}/${installer_name}
                ${PROJECT_BINARY_DIR}/SHA256SUMS
     DEPENDS quintaro ${PROJECT_BINARY_DIR}/packaging/files.txt
