@@ -26,9 +26,10 @@ QRect GlobalRect(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
 
-// The smallest size the window's contents take: its own least size where it has one.
+// The smallest size the window's contents take: its layout's, or more where the window sets a
+// least width or height of its own (the paste dialog's width).
 QSize LeastSize(const QWidget& window) {
-    return window.minimumSize().isEmpty() ? window.minimumSizeHint() : window.minimumSize();
+    return window.minimumSizeHint().expandedTo(window.minimumSize());
 }
 
 // A window's key brings it in front where it is open behind another window or minimised, and
