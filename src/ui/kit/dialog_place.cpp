@@ -40,6 +40,9 @@ void SetDialogPlace(QWidget& owner, std::function<void(QWidget& dialog)> place) 
 }
 
 void PlaceDialog(QWidget& dialog) {
+    // Its style and fonts first: a dialog not yet shown is measured without them, and the Windows
+    // style's least sizes are larger.
+    dialog.ensurePolished();
     dialog.adjustSize();
     for (const QWidget* owner = dialog.parentWidget(); owner != nullptr;
          owner = owner->parentWidget()) {

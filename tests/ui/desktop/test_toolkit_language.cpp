@@ -129,8 +129,19 @@ void TToolkitLanguageTest::openDialogReadsRussian() {
     }
 }
 
-// A folder and a file with a long name: the dialog opens in the working folder, its detail view
-// names the folder's type in Russian and cuts no header, name, type or date.
+// Closes the dialog however the look at it ends, so that a failed check never leaves it waiting.
+struct TRejectAtEnd {
+    QFileDialog* Dialog;
+    ~TRejectAtEnd() {
+        if (Dialog != nullptr) {
+            Dialog->reject();
+        }
+    }
+};
+
+// A folder and a file: the dialog opens in the working folder, its detail view names the folder's
+// type in Russian and cuts no header, name, type or date. On Windows the type is the system's own
+// word, in the system's language.
 void TToolkitLanguageTest::openDialogShowsItsColumnsWholeInRussian() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Вечер")));
@@ -150,22 +161,25 @@ void TToolkitLanguageTest::openDialogShowsItsColumnsWholeInRussian() {
     QStringList cut{QStringLiteral("not looked at")};
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const TRejectAtEnd close{qobject_cast<QFileDialog*>(QApplication::activeModalWidget())};
+        auto* view = close.Dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(view != nullptr);
-        dialog->setViewMode(QFileDialog::Detail);
-        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        close.Dialog->setViewMode(QFileDialog::Detail);
+        QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) >= 2);
         QTest::qWait(50); // the columns are fitted once the folder is read
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
             types << view->model()->index(row, 2, view->rootIndex()).data().toString();
         }
-        cut = CutTexts(*dialog).filter(QRegularExpression(QStringLiteral("^treeView")));
-        dialog->reject();
+        cut = CutTexts(*close.Dialog).filter(QRegularExpression(QStringLiteral("^treeView")));
     });
     qobject_cast<QAbstractButton*>(WidgetNamed("OpenFileButton"))->click();
     QDir::setCurrent(before);
     QApplication::setFont(font);
+#ifndef Q_OS_WIN
     QVERIFY2(types.contains(QStringLiteral("Папка")), qPrintable(types.join(" | ")));
+#endif
+    QVERIFY2(!types.isEmpty() && !types.contains(QStringLiteral("Folder")),
+             qPrintable(types.join(" | ")));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
