@@ -21,7 +21,8 @@ namespace quintaro::ui {
 namespace {
 
 constexpr int kTextLines = 6;
-constexpr int kProblemLines = 8;       // of the 50 bad tokens shown, the rest scroll
+constexpr int kProblemLines = 5; // of the 50 bad tokens shown, the rest scroll: the dialog fits
+                                 // below the board on 1366 x 768 in the Windows style too
 constexpr int kWidthInCharacters = 80; // the preview and the reason beside it without wrapping
 constexpr int kSummaryLines = 3;
 
