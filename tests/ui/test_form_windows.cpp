@@ -127,7 +127,7 @@ void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow_data() {
 }
 
 // The desktop keeps it above neither window (no transient parent, an owned window on Windows),
-// so that either comes in front when clicked.
+// so that either comes in front when clicked, nor after it was closed and opened again.
 void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow() {
     QFETCH(TAddedWindow, added);
     QWidget* window = Open(added);
@@ -137,6 +137,13 @@ void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow() {
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    // Closed as by its close box and opened again, it is the same native window, still no one's.
+    const WId native = window->winId();
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(Open(added) == window);
+    QCOMPARE(window->winId(), native);
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     Form().close();
     QVERIFY(!window->isVisible());
 }
