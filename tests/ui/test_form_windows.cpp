@@ -8,6 +8,7 @@
 #include "added_windows.h"
 #include "form_fixture.h"
 #include "keyboard.h"
+#include "placed_beside.h"
 #include "test_registry.h"
 
 #include "ui/journal/journal_dialog.h"
@@ -24,22 +25,6 @@
 
 using namespace quintaro;
 using namespace quintaro::test;
-
-namespace {
-
-QRect GlobalRect(const QWidget& widget) {
-    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
-}
-
-QString Described(const QRect& frame) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height());
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(TAddedWindow)
 
@@ -66,26 +51,9 @@ protected:
     }
 
     QRect Room() const { return Form().screen()->availableGeometry(); }
-    // A screen of 1366 x 768 or more leaves room beside the board, 1920 x 1080 beside its advice.
+    // A screen of 1920 x 1080 or more has room for two windows beside the board.
     bool RoomFor(QSize size) const {
         return Room().width() >= size.width() && Room().height() >= size.height();
-    }
-
-    // Inside the main window's screen, clear of the board and the advice where it has room.
-    void ExpectPlaced(const QWidget& window) {
-        const QRect frame = window.frameGeometry();
-        QVERIFY2(Room().contains(frame), qPrintable(Described(frame)));
-        QCOMPARE(window.screen(), Form().screen());
-        if (RoomFor({1366, 768})) {
-            QVERIFY2(!frame.intersects(GlobalRect(*Control<QWidget>(Form(), "Panel1"))),
-                     qPrintable(Described(frame)));
-        }
-        if (RoomFor({1920, 1080})) {
-            for (const char* advice : {"GroupBox3", "Panel39"}) {
-                QVERIFY2(!frame.intersects(GlobalRect(*Control<QWidget>(Form(), advice))),
-                         qPrintable(Described(frame)));
-            }
-        }
     }
 
 private slots:
@@ -109,7 +77,7 @@ void TFormWindowsTest::eachOpensBesideTheMainWindow() {
     QFETCH(TAddedWindow, added);
     const QWidget* window = Open(added);
     QVERIFY(window != nullptr);
-    CHECKED(ExpectPlaced(*window));
+    CHECKED(ExpectPlacedBeside(Form(), *window));
 }
 
 // Each placed where the ones before it stood, on a screen with room for two beside the board.
@@ -118,7 +86,7 @@ void TFormWindowsTest::openedTogetherTheyKeepClearOfEachOther() {
     for (const TAddedWindow& added : kAddedWindows) {
         const QWidget* window = Open(added);
         QVERIFY(window != nullptr);
-        CHECKED(ExpectPlaced(*window), added.Name);
+        CHECKED(ExpectPlacedBeside(Form(), *window), added.Name);
         if (RoomFor({1920, 1080}) && opened.size() == 1) {
             QVERIFY(!window->frameGeometry().intersects(opened.front()->frameGeometry()));
         }
@@ -135,7 +103,7 @@ void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow_data() {
 }
 
 // The desktop keeps it above neither window (no transient parent, an owned window on Windows),
-// so that either comes in front when clicked.
+// so that either comes in front when clicked, nor after it was closed and opened again.
 void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow() {
     QFETCH(TAddedWindow, added);
     QWidget* window = Open(added);
@@ -145,6 +113,13 @@ void TFormWindowsTest::eachIsAWindowOfItsOwnThatClosesWithTheMainWindow() {
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    // Closed as by its close box and opened again, it is the same native window, still no one's.
+    const WId native = window->winId();
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(Open(added) == window);
+    QCOMPARE(window->winId(), native);
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     Form().close();
     QVERIFY(!window->isVisible());
 }
@@ -156,7 +131,7 @@ void TFormWindowsTest::thePasteDialogOpensBesideTheMainWindow() {
     QVERIFY(dialog != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCoreApplication::processEvents();
-    CHECKED(ExpectPlaced(*dialog));
+    CHECKED(ExpectPlacedBeside(Form(), *dialog));
 }
 
 // The dialog waits for its answer in a loop of its own: it is looked at and closed from there.
@@ -167,7 +142,7 @@ void TFormWindowsTest::theJournalDialogOpensBesideTheMainWindow() {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCoreApplication::processEvents();
-        ExpectPlaced(*dialog);
+        ExpectPlacedBeside(Form(), *dialog);
         looked = !QTest::currentTestFailed();
         qobject_cast<QDialog*>(dialog)->reject();
     });

@@ -11,7 +11,8 @@ namespace quintaro::ui {
 
 // Makes the window, whose parent is the main window, an ordinary window of its own beside it,
 // which either comes in front of when clicked: it has no transient parent, which the desktop
-// would keep it above (an owned window on Windows). It closes when the program hides the main
+// would keep it above (an owned window on Windows), from its making on, and a close only hides
+// it, so that it is never made again as one. It closes when the program hides the main
 // window, not when the desktop minimises that one, and does not keep the program running. Its
 // whole frame, title bar included, is kept inside the available area of its screen once the
 // desktop has framed it and when it moves to another monitor. It makes the native window, so

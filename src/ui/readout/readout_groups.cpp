@@ -82,6 +82,8 @@ TReadoutGroups::TReadoutGroups(QWidget* client) : QObject(client) {
     NameForReader();
     for (QTextEdit* box : {FMemo5, FMemo9, FMemo4, FMemo6}) {
         box->setTabChangesFocus(true);
+        // The box's setting up (its pitch, its margin) is no step the user could take back.
+        box->document()->clearUndoRedoStacks();
     }
     connect(FTrackBar1, &QSlider::valueChanged, this, &TReadoutGroups::thresholdMoved);
 }

@@ -3,6 +3,7 @@
 // wheel check's Open dialog, as the player meets them; the dialog's columns whole, and the
 // words the toolkit's translation lacks ("Folder") in Russian too.
 #include "form_fixture.h"
+#include "kit/file_dialog.h"
 #include "kit/text_fit.h"
 #include "test_registry.h"
 
@@ -45,19 +46,6 @@ QStringList MenuTexts(QMenu& menu) {
             texts << Shown(action->text());
         }
     }
-    return texts;
-}
-
-// Every label's and button's text of a dialog.
-QStringList DialogTexts(const QWidget& dialog) {
-    QStringList texts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        texts << Shown(label->text());
-    }
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        texts << Shown(button->text());
-    }
-    texts.removeAll(QString());
     return texts;
 }
 
@@ -106,22 +94,16 @@ void TToolkitLanguageTest::messageBoxButtonsReadRussian() {
     QCOMPARE(texts, (QStringList{"Да", "Нет", "Отмена"}));
 }
 
-// The dialog is modal: it is read and closed from the event loop it runs.
+// On the toolkit's Windows platform the dialog is Windows' own, in Windows' language: the class
+// runs there on a Windows set to Russian (see tests/windows/CMakeLists.txt).
 void TToolkitLanguageTest::openDialogReadsRussian() {
     Form().ShowWheelCheck();
     auto* open = qobject_cast<QAbstractButton*>(WidgetNamed("OpenFileButton"));
     QVERIFY(open != nullptr);
-    QStringList texts;
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
-        QWidget* dialog = QApplication::activeModalWidget();
-        texts = DialogTexts(*dialog);
-        seen = true;
-        qobject_cast<QFileDialog*>(dialog)->reject();
-    });
-    open->click();
-    QVERIFY(seen);
+    const TDialogSeen seen = WorkFileDialog([open] { open->click(); }, QString());
+    QVERIFY(seen.Shown);
+    QVERIFY(seen.Closed);
+    const QStringList& texts = seen.Texts;
     QVERIFY2(texts.contains(QStringLiteral("Имя файла:")), qPrintable(texts.join(" | ")));
     QVERIFY2(texts.contains(QStringLiteral("Отмена")), qPrintable(texts.join(" | ")));
     for (const char* english : {"Look in:", "File name:", "Cancel", "Open"}) {

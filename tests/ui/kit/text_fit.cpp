@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -357,6 +358,15 @@ QString AskedTip(QWidget& control) {
     return tip;
 }
 
+// Whether the window has the size it was resized to, as its platform gives it: the Windows
+// platform makes a window whose layout trades height for width (wrapped labels) as high as its
+// layout asks at that width, which may be more than its least size.
+bool HasSize(const QWidget& window, const QSize& asked) {
+    const QSize wanted = asked.expandedTo(window.minimumSize());
+    return window.size() == wanted ||
+           window.size() == QLayout::closestAcceptableSize(&window, wanted);
+}
+
 } // namespace
 
 QStringList CutTexts(QWidget& window) {
@@ -423,7 +433,12 @@ void ExpectWholeTexts(QWidget& window, const QString& state) {
     for (const QSize size : TrialSizes(window)) {
         window.resize(size);
         AfterLayout();
-        QTRY_COMPARE(window.size(), size.expandedTo(window.minimumSize()));
+        QTRY_VERIFY2(HasSize(window, size),
+                     qPrintable(QStringLiteral("%1 × %2 asked, %3 × %4 taken")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(window.width())
+                                    .arg(window.height())));
         AfterLayout();
         for (const QString& text : CutTexts(window)) {
             cut << QStringLiteral("%1 at %2 × %3: %4")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The readout boxes take each new readout line by line: whatever the user did
 // inside a box, the next readout shows exactly the engine's lines, every line
-// at the same pitch, with nothing left in the box's own undo.
+// at the same pitch, with nothing left in the box's own undo, and nothing there
+// before the first readout either.
 #include "form_fixture.h"
 #include "test_registry.h"
 
@@ -48,6 +49,7 @@ class TFormReadoutBoxesTest : public TStartedFormTest {
     Q_OBJECT
 
 private slots:
+    void beforeTheFirstResultNoBoxOffersUndo();
     void editsInABoxGoAtTheNextResult_data();
     void editsInABoxGoAtTheNextResult();
     void everyLineKeepsItsPitch();
@@ -68,6 +70,14 @@ void TFormReadoutBoxesTest::ExpectBoxesShowTheEngine() {
         QVERIFY2(!box->document()->isRedoAvailable(), name);
         QCOMPARE(box->textCursor().position(), 0);
         QVERIFY(!box->textCursor().hasSelection());
+    }
+}
+
+// The box's own setting up (its line pitch) is no step of the user's to take back: its context
+// menu offers no undo.
+void TFormReadoutBoxesTest::beforeTheFirstResultNoBoxOffersUndo() {
+    for (const char* name : kBoxes) {
+        QVERIFY2(!Control<QTextEdit>(Form(), name)->document()->isUndoAvailable(), name);
     }
 }
 
