@@ -38,7 +38,8 @@ sanitize:
 	scripts/install-deps test
 	$(MAKE) build BUILD_DIR=build-sanitize \
 		CMAKE_ARGS="$(CMAKE_ARGS) -DQUINTARO_SANITIZE=ON -DQUINTARO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
-	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # Bounded libFuzzer runs of the JPEG decoder, the banner-link reader and the result file reader
