@@ -141,11 +141,15 @@ void TToolkitLanguageTest::openDialogShowsItsColumnsWholeInRussian() {
     Form().ShowWheelCheck();
     QStringList types;
     QStringList cut{QStringLiteral("not looked at")};
+    bool desktops = false;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
         const TRejectAtEnd close{qobject_cast<QFileDialog*>(QApplication::activeModalWidget())};
         auto* view = close.Dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        QVERIFY(view != nullptr);
+        desktops = view == nullptr;
+        if (desktops) {
+            return;
+        }
         close.Dialog->setViewMode(QFileDialog::Detail);
         QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) >= 2);
         QTest::qWait(50); // the columns are fitted once the folder is read
@@ -157,6 +161,9 @@ void TToolkitLanguageTest::openDialogShowsItsColumnsWholeInRussian() {
     qobject_cast<QAbstractButton*>(WidgetNamed("OpenFileButton"))->click();
     QDir::setCurrent(before);
     QApplication::setFont(font);
+    if (desktops) {
+        QSKIP("the desktop's own dialog: its words and columns are the desktop's");
+    }
 #ifndef Q_OS_WIN
     QVERIFY2(types.contains(QStringLiteral("Папка")), qPrintable(types.join(" | ")));
 #endif
